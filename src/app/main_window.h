@@ -1,0 +1,112 @@
+#pragma once
+
+// The main window and the one road every user action takes.
+//
+//   controls (main_window.ui)  --signal-->  RunAction(handler)   app/main_window.cpp
+//   handler writes SectionState  (catalogue/, panel/ handlers)
+//   UpdateSection: plate rules + seven results (section/update_section.cpp, core in
+//                  section/section_properties)
+//   DrawSection: fit, zoom bar, outlines recorded (drawing/section_view.cpp, core in
+//                drawing/section_outline); paintEvent replays the record
+//
+// Handlers nest only through SetChecked and the zoom bar, both direct calls, so an
+// ActionError thrown anywhere in a chain unwinds to the RunAction that started it.
+
+#include "drawing/section_outline.h"
+#include "section/section_state.h"
+#include "ui_main_window.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+
+// The seven numeric entry boxes, in focus order.
+enum class EntryBox { Dist, HorB, HorT, HorD, VerH, VerT, VerD };
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the controls and runs FormCreate before returning.
+    TForm1();
+    ~TForm1() override;
+
+    Ui::TForm1 ui;
+    SectionState State;
+    // The colour of the drawing's lines: white once the table file has opened.
+    QColor PenColor = Qt::black;
+    // The outline of the current section as DrawSection drew it; paintEvent replays it.
+    std::vector<Segment> Drawing;
+    // How many times UpdateSection has run: lets tests follow the nested handler chains.
+    int UpdateSectionRuns = 0;
+
+    // Start-up and closing.
+    void FormCreate();
+    void FormClose();
+    void CloseButtonClick();
+
+    // Profile selection.
+    void ProfilTypeChange();
+    void ProfilNumberChange();
+    void LoadProfil();
+
+    // Computation and drawing.
+    void UpdateSection();
+    void DrawSection();
+    void ZoomChange();
+
+    // Arrangement and plate options.
+    void SingleButtonClick();
+    void DoubleButtonClick();
+    void HorPlatesClick();
+    void HorPlatesTopClick();
+    void HorPlatesBotClick();
+    void VerPlatesClick();
+
+    // Numeric entry boxes.
+    void EntryClick(EntryBox box);
+    // Runs for each typed character before the box inserts it; sets key to 0 to swallow it.
+    void EntryKeyPress(EntryBox box, char& key);
+    void EntryExit(EntryBox box);
+    void VerHBoxEnter();
+    [[nodiscard]] QLineEdit* EntryEdit(EntryBox box) const;
+
+    void AboutButtonClick();
+
+    // Sets a check box from code; when its state changes, its click handler runs at once,
+    // nested in this call.
+    void SetChecked(QCheckBox* box, bool checked);
+
+    // Runs a handler as one user action: an ActionError ends it and is reported once.
+    template <class Handler>
+    void RunAction(Handler&& handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetUpControls();
+    void ConnectControls();
+    void ReportActionError(const std::string& message);
+    [[nodiscard]] int EntryIndexOf(const QObject* object) const;
+};
+
+// The one main window, set before its create handler runs.
+extern TForm1* Form1;
+
+template <class Handler>
+void TForm1::RunAction(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ReportActionError(error.what());
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "section/section_state.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Looks a profile up in the open table file by series name and size number (the nominal
+// height in mm). Returns 0 and writes the seven outputs (cm, cm², cm⁴) when a row was
+// found; returns 1 and touches no output when the file is not open, holds no table of
+// that series, holds no row of that size, or is damaged where the walk must read it.
+[[nodiscard]] int FindProfil(SectionState& state, std::string_view series, std::int32_t size,
+    double& H, double& B, double& Tf, double& Tw, double& A, double& Ix, double& Iy);

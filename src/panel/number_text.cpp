@@ -1,0 +1,80 @@
+#include "panel/number_text.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+
+std::string FormatNumber(double value)
+{
+    // Large enough for the longest fixed-point double (309 digits, sign, point, decimals).
+    std::array<char, 400> text {};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+        std::chars_format::fixed, 2);
+    if (error != std::errc {})
+        return {};
+    return std::string(text.data(), end);
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Length of the longest prefix of text (after white space) that forms a decimal number.
+std::size_t NumberLength(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t {});
+    return locale;
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && IsCSpace(text[start]))
+        ++start;
+    const std::string number(text.substr(start, NumberLength(text.substr(start))));
+    if (number.empty())
+        return 0.0;
+    return strtod_l(number.c_str(), nullptr, CLocale());
+}

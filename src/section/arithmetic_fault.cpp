@@ -1,0 +1,41 @@
+#include "section/arithmetic_fault.h"
+
+#include <cfenv>
+#include <cmath>
+
+std::string_view FaultMessage(ArithmeticFault fault)
+{
+    switch (fault) {
+        case ArithmeticFault::None:
+            return {};
+        case ArithmeticFault::InvalidOperation:
+            return "Invalid floating point operation";
+        case ArithmeticFault::DivisionByZero:
+            return "Floating point division by zero";
+        case ArithmeticFault::Overflow:
+            return "Floating point overflow";
+    }
+    return {};
+}
+
+FpFaultWatch::FpFaultWatch() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+ArithmeticFault FpFaultWatch::Fault() const
+{
+    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (raised & FE_INVALID)
+        return ArithmeticFault::InvalidOperation;
+    if (raised & FE_DIVBYZERO)
+        return ArithmeticFault::DivisionByZero;
+    if (raised & FE_OVERFLOW)
+        return ArithmeticFault::Overflow;
+    return ArithmeticFault::None;
+}
+
+std::optional<std::int32_t> TruncToInt32(double value)
+{
+    // -2^31 - 1 < value < 2^31 is exactly the range whose truncation fits.
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
