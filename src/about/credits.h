@@ -14,7 +14,8 @@ class CreditRandom {
 public:
     static constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
 
-    explicit CreditRandom(std::uint32_t seed) : state_(seed) { }
+    explicit CreditRandom(std::uint32_t seed)
+        : state_(seed) { }
     [[nodiscard]] std::uint32_t Next();
 
 private:
@@ -27,13 +28,13 @@ extern const std::array<std::uint8_t, 23> EMailBytes;
 
 // The clear bytes of a scrambled line up to its first zero byte (single-byte code page
 // 1256 text).
-[[nodiscard]] std::string UnscrambleCredit(std::span<const std::uint8_t> scrambled,
-    std::uint32_t seed);
+[[nodiscard]] std::string UnscrambleCredit(
+    std::span<const std::uint8_t> scrambled, std::uint32_t seed);
 
 // The stored form of a clear line: padded with zero bytes or cut to length, then XORed
 // with the key stream from its start.
-[[nodiscard]] std::vector<std::uint8_t> ScrambleCredit(std::string_view clear, std::size_t length,
-    std::uint32_t seed);
+[[nodiscard]] std::vector<std::uint8_t> ScrambleCredit(
+    std::string_view clear, std::size_t length, std::uint32_t seed);
 
 // Code page 1256 text as UTF-8.
 [[nodiscard]] std::string Cp1256ToUtf8(std::string_view text);

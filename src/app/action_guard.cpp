@@ -1,1 +1,10 @@
-// work in progress
+#include "app/action_guard.h"
+
+ActionError::ActionError(ArithmeticFault fault)
+    : std::runtime_error(std::string(FaultMessage(fault)))
+    , fault_(fault) { }
+
+void ThrowOnFault(ArithmeticFault fault) {
+    if (fault != ArithmeticFault::None)
+        throw ActionError(fault);
+}

@@ -1,1 +1,5 @@
-// work in progress
+#include "app/application.h"
+
+int main(int argc, char** argv) {
+    return RunApplication(argc, argv);
+}

@@ -1,1 +1,274 @@
-// work in progress
+#include "app/main_window.h"
+
+#include "about/product_info.h"
+#include "app/item_height_delegate.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 592;
+constexpr int ClientHeight = 423;
+constexpr int ListItemHeight = 13;
+constexpr int ZoomLargeStep = 30;
+
+// Focus that moves because the window was deactivated, or a popup or menu opened, is
+// not the user leaving or entering a box.
+bool IsControlFocusChange(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    ui.setupUi(this);
+    Form1 = this;
+    SetUpControls();
+    ConnectControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::SetUpControls() {
+    setWindowTitle(QStringLiteral("%1  ::: %2 :::").arg(ProductTitle, MakerWebAddress));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    QFont resultFont(QStringLiteral("ERH Co. MM P2"));
+    resultFont.setPixelSize(16);
+    for (QLabel* label :
+        { ui.ProfilH, ui.ProfilB, ui.ProfilA, ui.ProfilIx, ui.ProfilIy, ui.ProfilWx, ui.ProfilWy })
+        label->setFont(resultFont);
+
+    // Labels size themselves to their caption, except the zoom bar's and the exponents.
+    const QList<QLabel*> fixedSize { ui.ZoomOut, ui.ZoomIn, ui.PowA, ui.PowIx, ui.PowIy, ui.PowWx,
+        ui.PowWy };
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!fixedSize.contains(label))
+            label->adjustSize();
+    }
+
+    for (QComboBox* list : { ui.ProfilType, ui.ProfilNumber })
+        list->setItemDelegate(new ItemHeightDelegate(ListItemHeight, list));
+
+    for (int i = 0; i <= static_cast<int>(EntryBox::VerD); ++i)
+        EntryEdit(static_cast<EntryBox>(i))->installEventFilter(this);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::ConnectControls() {
+    const auto onChecked = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                RunAction([this, handler] { (this->*handler)(); });
+        });
+    };
+    onChecked(ui.SingleButton, &TForm1::SingleButtonClick);
+    onChecked(ui.DoubleButton, &TForm1::DoubleButtonClick);
+    // Of the two radio buttons only the checked one is a Tab stop.
+    const auto followCheck = [this] {
+        for (QRadioButton* radio : { ui.SingleButton, ui.DoubleButton })
+            radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    followCheck();
+    for (QRadioButton* radio : { ui.SingleButton, ui.DoubleButton }) {
+        connect(radio, &QAbstractButton::toggled, this, followCheck);
+        radio->installEventFilter(this);
+    }
+
+    const auto onToggled = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::toggled, this,
+            [this, handler] { RunAction([this, handler] { (this->*handler)(); }); });
+    };
+    onToggled(ui.HorPlates, &TForm1::HorPlatesClick);
+    onToggled(ui.HorPlatesTop, &TForm1::HorPlatesTopClick);
+    onToggled(ui.HorPlatesBot, &TForm1::HorPlatesBotClick);
+    onToggled(ui.VerPlates, &TForm1::VerPlatesClick);
+
+    // activated is the user's choice only, also of the item already chosen.
+    connect(ui.ProfilType, &QComboBox::activated, this,
+        [this] { RunAction([this] { ProfilTypeChange(); }); });
+    connect(ui.ProfilNumber, &QComboBox::activated, this,
+        [this] { RunAction([this] { ProfilNumberChange(); }); });
+
+    connect(
+        ui.Zoom, &QScrollBar::valueChanged, this, [this] { RunAction([this] { ZoomChange(); }); });
+    // The bar's page size is 0 so that its thumb keeps one size; a click in the track
+    // still moves it by the large step.
+    connect(ui.Zoom, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderPageStepAdd)
+            ui.Zoom->setSliderPosition(
+                std::min(ui.Zoom->sliderPosition() + ZoomLargeStep, ui.Zoom->maximum()));
+        else if (action == QAbstractSlider::SliderPageStepSub)
+            ui.Zoom->setSliderPosition(
+                std::max(ui.Zoom->sliderPosition() - ZoomLargeStep, ui.Zoom->minimum()));
+    });
+
+    connect(ui.AboutButton, &QPushButton::clicked, this,
+        [this] { RunAction([this] { AboutButtonClick(); }); });
+    connect(ui.CloseButton, &QPushButton::clicked, this,
+        [this] { RunAction([this] { CloseButtonClick(); }); });
+}
+
+void TForm1::FormCreate() {
+    if (State.TableFile.Open("kalbor.klb")) {
+        State.TableOpen = 1;
+        PenColor = Qt::white;
+        ui.ProfilType->setCurrentIndex(0);
+        FillSizeList(0);
+        ui.ProfilNumber->setCurrentIndex(0);
+        LoadProfil();
+        UpdateSection();
+        return;
+    }
+
+    QMessageBox missing(QMessageBox::NoIcon, QStringLiteral("Error"),
+        QStringLiteral("Can't open 'kalbor.klb'"), QMessageBox::Ok);
+    missing.exec();
+
+    ui.SingleButton->setEnabled(false);
+    ui.DoubleButton->setEnabled(false);
+    ui.DistEditBox->setText(QString());
+    ui.ProfilType->setEnabled(false);
+    ui.ProfilNumber->setEnabled(false);
+    ui.Type->setEnabled(false);
+    ui.Number->setEnabled(false);
+    ui.HorPlates->setEnabled(false);
+    ui.VerPlates->setEnabled(false);
+    for (QLineEdit* box :
+        { ui.HorBBox, ui.HorTBox, ui.HorDBox, ui.VerHBox, ui.VerTBox, ui.VerDBox })
+        box->setText(QString());
+    ui.Zoom->setEnabled(false);
+    ui.ZoomOut->setEnabled(false);
+    ui.ZoomIn->setEnabled(false);
+}
+
+void TForm1::FormClose() {
+    if (State.TableOpen != 0)
+        State.TableFile.Close();
+}
+
+void TForm1::CloseButtonClick() {
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::SetChecked(QCheckBox* box, bool checked) {
+    if (box->isChecked() == checked)
+        return;
+    {
+        // The handler runs here, directly, so that an error in it unwinds through this call.
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    if (box == ui.HorPlates)
+        HorPlatesClick();
+    else if (box == ui.HorPlatesTop)
+        HorPlatesTopClick();
+    else if (box == ui.HorPlatesBot)
+        HorPlatesBotClick();
+    else if (box == ui.VerPlates)
+        VerPlatesClick();
+}
+
+void TForm1::ReportActionError(const std::string& message) {
+    QMessageBox report(QMessageBox::Critical, QString::fromUtf8(ProductTitle),
+        QString::fromStdString(message), QMessageBox::Ok, this);
+    report.exec();
+}
+
+int TForm1::EntryIndexOf(const QObject* object) const {
+    for (int i = 0; i <= static_cast<int>(EntryBox::VerD); ++i) {
+        if (EntryEdit(static_cast<EntryBox>(i)) == object)
+            return i;
+    }
+    return -1;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == ui.SingleButton || watched == ui.DoubleButton)
+        && event->type() == QEvent::KeyPress) {
+        // An arrow key moves to the other radio button of the pair and checks it.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right: {
+                QRadioButton* other
+                    = watched == ui.SingleButton ? ui.DoubleButton : ui.SingleButton;
+                if (!other->isEnabled())
+                    return true;
+                other->setFocus(Qt::TabFocusReason);
+                other->setChecked(true);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+    const int index = EntryIndexOf(watched);
+    if (index < 0)
+        return QWidget::eventFilter(watched, event);
+    const auto box = static_cast<EntryBox>(index);
+
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (keyEvent->key() != Qt::Key_Return && keyEvent->key() != Qt::Key_Enter)
+                return false;
+            char key = '\r';
+            RunAction([&] { EntryKeyPress(box, key); });
+            // An action that ended in an error still leaves Enter unhandled by the box.
+            return true;
+        }
+        case QEvent::FocusOut:
+            if (IsControlFocusChange(static_cast<QFocusEvent*>(event)->reason()))
+                RunAction([&] { EntryExit(box); });
+            return false;
+        case QEvent::FocusIn:
+            if (box == EntryBox::VerH
+                && IsControlFocusChange(static_cast<QFocusEvent*>(event)->reason()))
+                RunAction([&] { VerHBoxEnter(); });
+            return false;
+        case QEvent::MouseButtonRelease: {
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+                return false;
+            // Let the box finish its own click first, then select its whole text.
+            QObject* edit = watched;
+            edit->event(event);
+            RunAction([&] { EntryClick(box); });
+            return true;
+        }
+        default:
+            return false;
+    }
+}

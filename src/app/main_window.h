@@ -18,7 +18,6 @@
 
 #include <QColor>
 #include <QWidget>
-
 #include <string>
 #include <vector>
 
@@ -54,6 +53,8 @@ public:
     void ProfilTypeChange();
     void ProfilNumberChange();
     void LoadProfil();
+    // Replaces the size list's items with the sizes of the series at a list position.
+    void FillSizeList(int seriesPosition);
 
     // Computation and drawing.
     void UpdateSection();
@@ -92,6 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Reads a box, stores its value, writes it back, updates the flags and recomputes.
+    void ApplyEntry(EntryBox box);
     void SetUpControls();
     void ConnectControls();
     void ReportActionError(const std::string& message);
@@ -102,8 +105,7 @@ private:
 extern TForm1* Form1;
 
 template <class Handler>
-void TForm1::RunAction(Handler&& handler)
-{
+void TForm1::RunAction(Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& error) {

@@ -1,7 +1,6 @@
 #include "catalogue/table_format.h"
 
-std::vector<std::uint8_t> EncodeTableFile(const std::vector<RawTable>& tables)
-{
+std::vector<std::uint8_t> EncodeTableFile(const std::vector<RawTable>& tables) {
     std::vector<std::uint8_t> bytes;
     bytes.push_back(static_cast<std::uint8_t>(tables.size()));
     for (const RawTable& table : tables) {

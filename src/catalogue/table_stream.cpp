@@ -4,10 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-TableStream::~TableStream() { Close(); }
+TableStream::~TableStream() {
+    Close();
+}
 
-bool TableStream::Open(const std::string& path)
-{
+bool TableStream::Open(const std::string& path) {
     Close();
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     position_ = 0;
@@ -15,8 +16,7 @@ bool TableStream::Open(const std::string& path)
     return fd_ >= 0;
 }
 
-void TableStream::Close()
-{
+void TableStream::Close() {
     if (fd_ < 0)
         return;
     ::close(fd_);
@@ -25,8 +25,7 @@ void TableStream::Close()
     ++closeCount_;
 }
 
-bool TableStream::LoadBlockAt(std::uint64_t offset)
-{
+bool TableStream::LoadBlockAt(std::uint64_t offset) {
     const std::uint64_t start = offset - offset % kBlockSize;
     ssize_t got = 0;
     do {
@@ -42,12 +41,11 @@ bool TableStream::LoadBlockAt(std::uint64_t offset)
     return true;
 }
 
-int TableStream::ReadByte()
-{
+int TableStream::ReadByte() {
     if (fd_ < 0)
         return -1;
-    const bool inBlock = blockValid_ && position_ >= blockStart_
-        && position_ - blockStart_ < blockLength_;
+    const bool inBlock
+        = blockValid_ && position_ >= blockStart_ && position_ - blockStart_ < blockLength_;
     if (!inBlock) {
         // A short block may have grown since it was read; always ask the file again.
         if (!LoadBlockAt(position_))

@@ -56,17 +56,17 @@ inline constexpr double FitWidth = 312;
 } // namespace DrawingArea
 
 // One plate rectangle centred on (x, y): four lines.
-[[nodiscard]] ArithmeticFault DrawPlate(Canvas& canvas, int x, int y, double height, double width,
-    double scale);
+[[nodiscard]] ArithmeticFault DrawPlate(
+    Canvas& canvas, int x, int y, double height, double width, double scale);
 
 // One I-profile outline centred on (x, y): a move and twelve lines.
-[[nodiscard]] ArithmeticFault DrawProfil(Canvas& canvas, int x, int y, double H, double B, double Tf,
-    double Tw, double scale);
+[[nodiscard]] ArithmeticFault DrawProfil(
+    Canvas& canvas, int x, int y, double H, double B, double Tf, double Tw, double scale);
 
 // The largest scale at which the section fits the area (pixels per cm), from the height
 // measure and TotalB; nothing when either is not a positive finite number.
 [[nodiscard]] std::optional<double> SectionFitScale(const SectionState& state);
 
 // The profiles and plates of the section at the given scale, in drawing order.
-[[nodiscard]] ArithmeticFault DrawSectionOutlines(Canvas& canvas, const SectionState& state,
-    bool isDouble, double scale);
+[[nodiscard]] ArithmeticFault DrawSectionOutlines(
+    Canvas& canvas, const SectionState& state, bool isDouble, double scale);

@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <locale.h>
 
-std::string FormatNumber(double value)
-{
+std::string FormatNumber(double value) {
     // Large enough for the longest fixed-point double (309 digits, sign, point, decimals).
     std::array<char, 400> text {};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-        std::chars_format::fixed, 2);
+    const auto [end, error]
+        = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2);
     if (error != std::errc {})
         return {};
     return std::string(text.data(), end);
@@ -20,16 +19,16 @@ std::string FormatNumber(double value)
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsCSpace(char c)
-{
+bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // Length of the longest prefix of text (after white space) that forms a decimal number.
-std::size_t NumberLength(std::string_view text)
-{
+std::size_t NumberLength(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
@@ -60,16 +59,14 @@ std::size_t NumberLength(std::string_view text)
     return i;
 }
 
-locale_t CLocale()
-{
+locale_t CLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t {});
     return locale;
 }
 
 } // namespace
 
-double ReadNumber(std::string_view text)
-{
+double ReadNumber(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsCSpace(text[start]))
         ++start;

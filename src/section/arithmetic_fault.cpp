@@ -3,8 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-std::string_view FaultMessage(ArithmeticFault fault)
-{
+std::string_view FaultMessage(ArithmeticFault fault) {
     switch (fault) {
         case ArithmeticFault::None:
             return {};
@@ -18,10 +17,11 @@ std::string_view FaultMessage(ArithmeticFault fault)
     return {};
 }
 
-FpFaultWatch::FpFaultWatch() { std::feclearexcept(FE_ALL_EXCEPT); }
+FpFaultWatch::FpFaultWatch() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
-ArithmeticFault FpFaultWatch::Fault() const
-{
+ArithmeticFault FpFaultWatch::Fault() const {
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     if (raised & FE_INVALID)
         return ArithmeticFault::InvalidOperation;
@@ -32,8 +32,7 @@ ArithmeticFault FpFaultWatch::Fault() const
     return ArithmeticFault::None;
 }
 
-std::optional<std::int32_t> TruncToInt32(double value)
-{
+std::optional<std::int32_t> TruncToInt32(double value) {
     // -2^31 - 1 < value < 2^31 is exactly the range whose truncation fits.
     if (!(value > -2147483649.0 && value < 2147483648.0))
         return std::nullopt;

@@ -54,8 +54,9 @@ struct SectionState {
 };
 
 // True when the top (bottom) horizontal plate takes part in computation and drawing.
-[[nodiscard]] inline bool HasTopPlate(int flags) { return (flags & (HorTop | HorReady)) == (HorTop | HorReady); }
-[[nodiscard]] inline bool HasBottomPlate(int flags)
-{
+[[nodiscard]] inline bool HasTopPlate(int flags) {
+    return (flags & (HorTop | HorReady)) == (HorTop | HorReady);
+}
+[[nodiscard]] inline bool HasBottomPlate(int flags) {
     return (flags & (HorBottom | HorReady)) == (HorBottom | HorReady);
 }

@@ -1,9 +1,8 @@
 #include "panel/number_text.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -13,8 +12,7 @@ struct FormatCase {
     const char* text;
 };
 
-TEST(FormatNumber, WritesTwoDecimalsWithoutBlanks)
-{
+TEST(FormatNumber, WritesTwoDecimalsWithoutBlanks) {
     const FormatCase cases[] = {
         { 0, "0.00" },
         { 7, "7.00" },
@@ -35,8 +33,7 @@ TEST(FormatNumber, WritesTwoDecimalsWithoutBlanks)
     }
 }
 
-TEST(FormatNumber, IgnoresTheLocaleDecimalSeparator)
-{
+TEST(FormatNumber, IgnoresTheLocaleDecimalSeparator) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     for (const char* name : { "de_DE.UTF-8", "fa_IR.UTF-8", "de_DE", "C.UTF-8" }) {
@@ -50,8 +47,7 @@ TEST(FormatNumber, IgnoresTheLocaleDecimalSeparator)
     std::setlocale(LC_ALL, saved.c_str());
 }
 
-TEST(FormatNumber, WritesNonFiniteValuesAsPrintfDoes)
-{
+TEST(FormatNumber, WritesNonFiniteValuesAsPrintfDoes) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_NE(FormatNumber(std::nan("")).find("nan"), std::string::npos);
@@ -63,29 +59,12 @@ struct ReadCase {
     double value;
 };
 
-TEST(ReadNumber, FollowsTheDecimalGrammar)
-{
+TEST(ReadNumber, FollowsTheDecimalGrammar) {
     const ReadCase cases[] = {
-        { "12.5", 12.5 },
-        { " 12.5cm", 12.5 },
-        { "\t-3", -3 },
-        { "+4.", 4 },
-        { ".5", 0.5 },
-        { "1,5", 1 },
-        { "2e1", 20 },
-        { "2E+2x", 200 },
-        { "3e", 3 },
-        { "3e-", 3 },
-        { "1.006", 1.006 },
-        { "abc", 0 },
-        { "", 0 },
-        { "-", 0 },
-        { ".", 0 },
-        { "nan", 0 },
-        { "inf", 0 },
-        { "-infinity", 0 },
-        { "0x10", 0 },
-        { "1e-400", 0 },
+        { "12.5", 12.5 }, { " 12.5cm", 12.5 }, { "\t-3", -3 }, { "+4.", 4 }, { ".5", 0.5 },
+        { "1,5", 1 }, { "2e1", 20 }, { "2E+2x", 200 }, { "3e", 3 }, { "3e-", 3 },
+        { "1.006", 1.006 }, { "abc", 0 }, { "", 0 }, { "-", 0 }, { ".", 0 }, { "nan", 0 },
+        { "inf", 0 }, { "-infinity", 0 }, { "0x10", 0 }, { "1e-400", 0 },
         { "\xdb\xb1\xdb\xb2", 0 }, // Persian digits are not decimal digits here
     };
     for (const auto& c : cases) {
@@ -94,8 +73,7 @@ TEST(ReadNumber, FollowsTheDecimalGrammar)
     }
 }
 
-TEST(ReadNumber, OverflowGivesInfinityAsStrtodDoes)
-{
+TEST(ReadNumber, OverflowGivesInfinityAsStrtodDoes) {
     EXPECT_EQ(ReadNumber("1e400"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ReadNumber("-1e400"), -std::numeric_limits<double>::infinity());
 }

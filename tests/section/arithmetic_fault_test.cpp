@@ -1,24 +1,22 @@
 #include "section/arithmetic_fault.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
 
-TEST(TruncToInt32, TruncatesTowardZeroInsideTheRange)
-{
+TEST(TruncToInt32, TruncatesTowardZeroInsideTheRange) {
     EXPECT_EQ(TruncToInt32(2.9), 2);
     EXPECT_EQ(TruncToInt32(-2.9), -2);
     EXPECT_EQ(TruncToInt32(2147483647.9), 2147483647);
     EXPECT_EQ(TruncToInt32(-2147483648.9), -2147483647 - 1);
 }
 
-TEST(TruncToInt32, RefusesWhatDoesNotFit)
-{
-    for (double value : { 2147483648.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
-             -std::numeric_limits<double>::infinity(), std::nan("") }) {
+TEST(TruncToInt32, RefusesWhatDoesNotFit) {
+    for (double value :
+        { 2147483648.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(), std::nan("") }) {
         SCOPED_TRACE(value);
         EXPECT_FALSE(TruncToInt32(value).has_value());
     }
@@ -27,8 +25,7 @@ TEST(TruncToInt32, RefusesWhatDoesNotFit)
 volatile double zero = 0.0;
 volatile double huge = 1e308;
 
-TEST(FpFaultWatch, NamesEachTrappedFault)
-{
+TEST(FpFaultWatch, NamesEachTrappedFault) {
     {
         FpFaultWatch watch;
         EXPECT_EQ(watch.Fault(), ArithmeticFault::None);
