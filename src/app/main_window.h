@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,8 @@ public:
     QColor PenColor = Qt::black;
     // The outline of the current section as DrawSection drew it; paintEvent replays it.
     std::vector<Segment> Drawing;
-    // How many times UpdateSection has run: lets tests follow the nested handler chains.
-    int UpdateSectionRuns = 0;
+    // Called as each UpdateSection starts: lets tests follow the nested handler chains.
+    std::function<void(const SectionState&)> UpdateSectionObserver;
 
     // Start-up and closing.
     void FormCreate();

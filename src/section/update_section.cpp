@@ -13,7 +13,8 @@ void ShowValue(QLineEdit* box, const std::optional<double>& value) {
 } // namespace
 
 void TForm1::UpdateSection() {
-    ++UpdateSectionRuns;
+    if (UpdateSectionObserver)
+        UpdateSectionObserver(State);
     const SectionOutcome outcome = ComputeSection(State, ui.DoubleButton->isChecked());
 
     ShowValue(ui.HorDBox, outcome.Boxes.HorDBox);

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
