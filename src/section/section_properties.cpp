@@ -1,0 +1,251 @@
+#include "section/section_properties.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+struct Symbols {
+    double h, b, tf, tw, a, ix, iy, e;
+    double n; // number of profiles
+    double w; // width of the profiles
+    double hc; // clear height between the flanges
+};
+
+Symbols SymbolsOf(const SectionState& state, bool isDouble) {
+    const ProfilData& p = state.Profil;
+    const double e = state.AxisDist;
+    return Symbols {
+        .h = p.H,
+        .b = p.B,
+        .tf = p.Tf,
+        .tw = p.Tw,
+        .a = p.A,
+        .ix = p.Ix,
+        .iy = p.Iy,
+        .e = e,
+        .n = isDouble ? 2.0 : 1.0,
+        .w = isDouble ? p.B + e : p.B,
+        .hc = p.H - 2 * p.Tf,
+    };
+}
+
+int HorPlateCount(int flags) {
+    return (HasTopPlate(flags) ? 1 : 0) + (HasBottomPlate(flags) ? 1 : 0);
+}
+
+// Horizontal plates go onto the flanges unless a typed distance holds them clear; in the
+// double arrangement they bridge at least the gap between the inner flange tips.
+void PlaceHorizontalPlates(
+    SectionState& state, bool isDouble, const Symbols& s, PlateBoxUpdates& boxes) {
+    if ((state.HorPlateFlags & HorReady) == 0)
+        return;
+    double& Dh = state.HorPlateD;
+    double& Bh = state.HorPlateB;
+    const double Th = state.HorPlateT;
+    if (state.HorDAuto == 1) {
+        Dh = (s.h + Th) / 2;
+    } else {
+        if (!(2 * Dh - Th > s.h))
+            Dh = (s.h + Th) / 2;
+        // A typed distance applies to this one computation only.
+        state.HorDAuto = 1;
+    }
+    if (isDouble && s.e - s.b > Bh)
+        Bh = s.e - s.b;
+    boxes.HorDBox = Dh;
+    boxes.HorBBox = Bh;
+}
+
+// Vertical plates stand against the flange tips unless a typed distance holds them
+// clear; plates lower than the clear height are raised to it, or, when the user chose a
+// lower height on purpose, moved between the flanges against the web.
+void PlaceVerticalPlates(
+    SectionState& state, bool isDouble, const Symbols& s, PlateBoxUpdates& boxes) {
+    if (state.VerPlateOn != 1)
+        return;
+    double& Dv = state.VerPlateD;
+    double& Hv = state.VerPlateH;
+    const double Tv = state.VerPlateT;
+    if (state.VerDAuto == 1) {
+        Dv = (s.w + Tv) / 2;
+    } else {
+        if (!(2 * Dv - Tv > s.w))
+            Dv = (s.w + Tv) / 2;
+        state.VerDAuto = 1;
+    }
+    if (s.hc > Hv) {
+        if (state.VerHAuto == 1) {
+            Hv = s.hc;
+            boxes.VerHBox = Hv;
+        } else {
+            Dv = isDouble ? (s.e + s.tw + Tv) / 2 : (s.tw + Tv) / 2;
+        }
+    }
+    boxes.VerDBox = Dv;
+}
+
+// When the two groups overlap, the one the user did not touch last gives way.
+void ResolveClash(SectionState& state, PlateBoxUpdates& boxes) {
+    if ((state.HorPlateFlags & HorReady) == 0 || state.VerPlateOn != 1)
+        return;
+    const double gv = 2 * state.VerPlateD - state.VerPlateT;
+    const double gh = 2 * state.HorPlateD - state.HorPlateT;
+    if (!(gv < state.HorPlateB && gh < state.VerPlateH))
+        return;
+    if (state.LastPlateEdited == 1) {
+        state.VerPlateH = gh;
+        boxes.VerHBox = state.VerPlateH;
+    } else if (state.LastPlateEdited == 2) {
+        state.HorPlateB = gv;
+        boxes.HorBBox = state.HorPlateB;
+    }
+}
+
+SectionValues ComputeValues(SectionState& state, bool isDouble, const Symbols& s) {
+    const int flags = state.HorPlateFlags;
+    const bool horReady = (flags & HorReady) != 0;
+    const bool top = HasTopPlate(flags);
+    const bool bottom = HasBottomPlate(flags);
+    const int horPlates = HorPlateCount(flags);
+    const bool verOn = state.VerPlateOn == 1;
+    const double Bh = state.HorPlateB;
+    const double Th = state.HorPlateT;
+    const double Dh = state.HorPlateD;
+    const double Hv = state.VerPlateH;
+    const double Tv = state.VerPlateT;
+    const double Dv = state.VerPlateD;
+
+    SectionValues v;
+
+    if (horPlates == 1)
+        state.TotalH = s.h / 2 + Dh + Th / 2;
+    else if (horPlates == 2)
+        state.TotalH = 2 * Dh + Th;
+    else
+        state.TotalH = s.h;
+    if (verOn && Hv > state.TotalH)
+        state.TotalH = Hv;
+    v.H = state.TotalH;
+
+    state.TotalB = s.w;
+    if (verOn && 2 * Dv + Tv > state.TotalB)
+        state.TotalB = 2 * Dv + Tv;
+    if (horReady && Bh > state.TotalB)
+        state.TotalB = Bh;
+    v.B = state.TotalB;
+
+    v.A = s.n * s.a;
+    if (top)
+        v.A += Bh * Th;
+    if (bottom)
+        v.A += Bh * Th;
+    if (verOn)
+        v.A += 2 * Hv * Tv;
+
+    // With one horizontal plate the centroid moves towards it by shift; the vertical
+    // plates are symmetric about mid-height and do not take part in it.
+    double shift = 0;
+    v.Ix = s.n * s.ix;
+    if (horPlates == 1) {
+        const double Ap = Bh * Th;
+        shift = Ap * Dh / (s.n * s.a + Ap);
+        state.HorPlateShift = shift;
+        v.Ix += s.n * s.a * shift * shift + Bh * Th * Th * Th / 12
+            + Ap * (Dh - shift) * (Dh - shift);
+    } else if (horPlates == 2) {
+        v.Ix += 2 * (Bh * Th * Th * Th / 12 + Bh * Th * Dh * Dh);
+    }
+    if (verOn)
+        v.Ix += 2 * Tv * Hv * Hv * Hv / 12;
+
+    v.Iy = isDouble ? 2 * (s.iy + s.a * s.e * s.e / 4) : s.iy;
+    if (top)
+        v.Iy += Th * Bh * Bh * Bh / 12;
+    if (bottom)
+        v.Iy += Th * Bh * Bh * Bh / 12;
+    if (verOn)
+        v.Iy += 2 * (Hv * Tv * Tv * Tv / 12 + Hv * Tv * Dv * Dv);
+
+    // The one-plate divisor is the established h/2 + Th + s. It is not the distance to
+    // either extreme fibre and does not follow a typed distance; kept as users know it.
+    if (horPlates == 1)
+        v.Wx = v.Ix / (s.h / 2 + Th + shift);
+    else
+        v.Wx = 2 * v.Ix / state.TotalH;
+
+    v.Wy = 2 * v.Iy / state.TotalB;
+    return v;
+}
+
+// "%3.1f" without the C locale's say in the decimal separator.
+std::optional<std::string> OneDecimal(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // Room for the longest fixed-point double: 309 digits, sign, point, one decimal.
+    char text[320];
+    const auto [end, error]
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+    if (error != std::errc {})
+        return std::nullopt;
+    // One decimal always gives at least "d.d", so the field width of 3 never pads.
+    return std::string(text, end);
+}
+
+std::optional<std::string> Truncated(double value) {
+    const std::optional<std::int32_t> whole = TruncToInt32(value);
+    if (!whole)
+        return std::nullopt;
+    char text[16];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, *whole);
+    if (error != std::errc {})
+        return std::nullopt;
+    return std::string(text, end);
+}
+
+// All seven captions, or nothing when one of the values cannot be shown.
+std::optional<std::array<std::string, ResultCount>> Captions(const SectionValues& v) {
+    const std::optional<std::string> parts[ResultCount] = {
+        OneDecimal(v.H),
+        OneDecimal(v.B),
+        OneDecimal(v.A),
+        Truncated(v.Ix),
+        Truncated(v.Iy),
+        Truncated(v.Wx),
+        Truncated(v.Wy),
+    };
+    static constexpr const char* prefixes[ResultCount]
+        = { "H= ", "B= ", "A= ", "Ix = ", "Iy = ", "Wx = ", "Wy = " };
+    std::array<std::string, ResultCount> captions;
+    for (std::size_t i = 0; i < ResultCount; ++i) {
+        if (!parts[i])
+            return std::nullopt;
+        captions[i] = prefixes[i] + *parts[i] + " Cm";
+    }
+    return captions;
+}
+
+} // namespace
+
+SectionOutcome ComputeSection(SectionState& state, bool isDouble) {
+    SectionOutcome outcome;
+    const FpFaultWatch watch;
+
+    const Symbols symbols = SymbolsOf(state, isDouble);
+    PlaceHorizontalPlates(state, isDouble, symbols, outcome.Boxes);
+    PlaceVerticalPlates(state, isDouble, symbols, outcome.Boxes);
+    ResolveClash(state, outcome.Boxes);
+    outcome.Values = ComputeValues(state, isDouble, symbols);
+
+    outcome.Fault = watch.Fault();
+    if (outcome.Fault != ArithmeticFault::None)
+        return outcome;
+    // A value that is not finite or does not fit its integer counts as an invalid
+    // operation, as the conversion would have raised one.
+    if (auto captions = Captions(outcome.Values))
+        outcome.Captions = std::move(*captions);
+    else
+        outcome.Fault = ArithmeticFault::InvalidOperation;
+    return outcome;
+}
