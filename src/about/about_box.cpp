@@ -1,6 +1,7 @@
 #include "about/about_box.h"
 
 #include "about/product_info.h"
+#include "about/program_icon.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -42,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon = Place(new QLabel(Panel), "ProgramIcon", 12, 16);
     ProgramIcon->resize(32, 32);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    ProgramIcon->setPixmap(ProgramIconImage().pixmap(32, 32));
 
     ProductName = Place(new QLabel(QString::fromUtf8(ProductTitle), Panel), "ProductName", 56, 12);
     ProductName->adjustSize();

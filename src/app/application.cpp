@@ -2,6 +2,7 @@
 
 #include "about/about_box.h"
 #include "about/product_info.h"
+#include "about/program_icon.h"
 #include "app/main_window.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int RunApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ProductTitle));
+    QApplication::setWindowIcon(ProgramIconImage());
     try {
         TForm1 window;
         const auto startupAboutBox = std::make_unique<TAboutBox>();

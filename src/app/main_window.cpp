@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "about/product_info.h"
+#include "about/program_icon.h"
 #include "app/item_height_delegate.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ void TForm1::SetUpControls() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    setWindowIcon(ProgramIconImage());
 
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));

@@ -98,10 +98,23 @@ void ClickControl(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
+void TypeText(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(box, QString(c));
+        } else {
+            // Characters without a key of their own arrive as text only.
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 void TypeAndEnter(QWidget* box, const QString& text) {
     auto* edit = qobject_cast<QLineEdit*>(box);
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    TypeText(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
 }
