@@ -64,10 +64,9 @@ void TForm1::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(QRect(QPoint(DrawingArea::Left, DrawingArea::Top),
                          QPoint(DrawingArea::Right - 1, DrawingArea::Bottom - 1)),
         Qt::black);
-    QPen pen(PenColor);
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
+    // Outlines are closed, so drawing each line with both end points gives exactly the
+    // pixels of lines drawn up to but not including their end point.
+    painter.setPen(QPen(PenColor, 1, Qt::SolidLine, Qt::SquareCap));
     for (const Segment& line : Drawing) {
         // A line of no length draws nothing.
         if (line.From == line.To)
