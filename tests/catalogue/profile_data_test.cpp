@@ -1,0 +1,196 @@
+// Checks on the shipped profile data: the CSV source, the table file the build packs from it,
+// and the tabulated values against the profiles' geometry.
+
+#include "catalogue/profile_selection.h"
+#include "catalogue/table_csv.h"
+#include "rolled_section_geometry.h"
+#include "table_file_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kSeries[] = { "INP", "IPE", "IPB" };
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::vector<ProfileRow> SourceRows() {
+    const ProfileCsv csv = ParseProfileCsv(ReadFile(ZELMORA_PROFILES_CSV));
+    EXPECT_EQ(csv.Error, "");
+    return csv.Rows;
+}
+
+double Value(const DecimalNumber& n) {
+    return static_cast<double>(n.Digits) / std::pow(10.0, n.Places);
+}
+
+TEST(ProfileData, HoldsExactlyTheSizesOfTheLists) {
+    const std::vector<ProfileRow> rows = SourceRows();
+    std::size_t listed = 0;
+    for (int position = 0; position < 3; ++position) {
+        std::vector<int> sizes;
+        for (const ProfileRow& row : rows) {
+            if (row.Series == kSeries[position])
+                sizes.push_back(row.Size);
+        }
+        const auto expected = SizeList(position);
+        EXPECT_EQ(sizes, std::vector<int>(expected.begin(), expected.end())) << kSeries[position];
+        listed += expected.size();
+    }
+    EXPECT_EQ(rows.size(), listed);
+}
+
+TEST(ProfileData, EveryRowIsFoundInTheGeneratedFile) {
+    const std::vector<ProfileRow> rows = SourceRows();
+    SectionState state;
+    OpenTable(state, ZELMORA_TABLE_FILE);
+    ASSERT_EQ(state.TableOpen, 1) << ZELMORA_TABLE_FILE;
+
+    for (const ProfileRow& row : rows) {
+        SCOPED_TRACE(row.Series + " " + std::to_string(row.Size));
+        LookupOutputs out;
+        ASSERT_EQ(Lookup(state, row.Series, row.Size, out), 0);
+        EXPECT_DOUBLE_EQ(out.H, Value(row.Fields[0]));
+        EXPECT_DOUBLE_EQ(out.B, Value(row.Fields[1]));
+        EXPECT_DOUBLE_EQ(out.Tf, Value(row.Fields[2]));
+        EXPECT_DOUBLE_EQ(out.Tw, Value(row.Fields[3]));
+        EXPECT_DOUBLE_EQ(out.A, Value(row.Fields[5]));
+        EXPECT_DOUBLE_EQ(out.Ix, Value(row.Fields[6]));
+        EXPECT_DOUBLE_EQ(out.Iy, Value(row.Fields[7]));
+    }
+
+    // The CSV lists tw before tf; the file must still deliver them the right way round.
+    LookupOutputs ipe200;
+    ASSERT_EQ(Lookup(state, "IPE", 200, ipe200), 0);
+    EXPECT_DOUBLE_EQ(ipe200.Tf, 0.85);
+    EXPECT_DOUBLE_EQ(ipe200.Tw, 0.56);
+    EXPECT_DOUBLE_EQ(ipe200.H, 20.0);
+}
+
+TEST(ProfileData, GeneratedFileDumpsBackToTheSource) {
+    const std::string bytes = ReadFile(ZELMORA_TABLE_FILE);
+    const DecodedTables decoded = DecodeTableFile(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_EQ(decoded.Error, "");
+    ASSERT_EQ(decoded.Tables.size(), 3U);
+    for (std::size_t t = 0; t < 3; ++t)
+        EXPECT_EQ(decoded.Tables[t].Name, kSeries[t]);
+
+    // Parse the dump's values back and compare them with the source, value by value.
+    std::istringstream dump(DumpTablesCsv(decoded.Tables));
+    const std::vector<ProfileRow> rows = SourceRows();
+    std::string line;
+    std::getline(dump, line); // header
+    std::size_t index = 0;
+    while (std::getline(dump, line)) {
+        ASSERT_LT(index, rows.size());
+        const ProfileRow& row = rows[index++];
+        SCOPED_TRACE(line);
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, ',');)
+            fields.push_back(field);
+        ASSERT_EQ(fields.size(), 10U);
+        EXPECT_EQ(fields[0], row.Series);
+        for (std::size_t f = 0; f < 8; ++f) {
+            const std::optional<DecimalNumber> value = ParseDecimal(fields[f + 2]);
+            ASSERT_TRUE(value.has_value());
+            EXPECT_EQ(Normalized(*value), row.Fields[f]) << "field " << f;
+        }
+    }
+    EXPECT_EQ(index, rows.size());
+}
+
+// Tolerance of the geometry check, relative, per series. IPE and IPB have parallel flanges and
+// are modelled exactly, so only the rounding of the published values remains (largest seen:
+// 0.14 %). INP is modelled with its 14 % flange slope, tf taken at b/4 from the flange edge and
+// a toe radius of 0.6 r; its values are published to three figures (largest seen: 0.5 %).
+const std::map<std::string, double> kTolerance { { "INP", 0.006 }, { "IPE", 0.002 },
+    { "IPB", 0.002 } };
+
+// Largest relative deviation of A, Ix and Iy from the values computed from the geometry.
+double GeometryDeviation(const ProfileRow& row) {
+    // Lengths to mm again so that A comes out in mm² (÷ 100 for cm²), I in mm⁴ (÷ 10⁴ for cm⁴).
+    const double h = Value(row.Fields[0]) * 10, b = Value(row.Fields[1]) * 10,
+                 tf = Value(row.Fields[2]) * 10, tw = Value(row.Fields[3]) * 10,
+                 r = Value(row.Fields[4]) * 10;
+    const SectionValues3 computed = row.Series == "INP"
+        ? TaperedFlangeSection(h, b, tw, tf, r, 0.6 * r, 0.14)
+        : ParallelFlangeSection(h, b, tw, tf, r);
+    const double deviations[] = {
+        std::abs(computed.A / 100 / Value(row.Fields[5]) - 1),
+        std::abs(computed.Ix / 1e4 / Value(row.Fields[6]) - 1),
+        std::abs(computed.Iy / 1e4 / Value(row.Fields[7]) - 1),
+    };
+    return *std::max_element(std::begin(deviations), std::end(deviations));
+}
+
+TEST(ProfileData, TabulatedValuesAgreeWithTheGeometry) {
+    for (const ProfileRow& row : SourceRows()) {
+        SCOPED_TRACE(row.Series + " " + std::to_string(row.Size));
+        EXPECT_LE(GeometryDeviation(row), kTolerance.at(row.Series));
+    }
+}
+
+TEST(ProfileData, GeometryCheckCatchesTypicalSlips) {
+    const std::vector<ProfileRow> rows = SourceRows();
+    const auto find = [&](const std::string& series, int size) {
+        return *std::find_if(rows.begin(), rows.end(),
+            [&](const ProfileRow& r) { return r.Series == series && r.Size == size; });
+    };
+    struct Slip {
+        const char* Name;
+        ProfileRow Row;
+    };
+    std::vector<Slip> slips;
+    for (const auto& [series, size] :
+        { std::pair { "IPE", 200 }, { "INP", 300 }, { "IPB", 300 } }) {
+        ProfileRow swapped = find(series, size);
+        std::swap(swapped.Fields[2], swapped.Fields[3]);
+        slips.push_back({ "tw and tf swapped", swapped });
+    }
+    ProfileRow flangeInCm = find("IPB", 500);
+    flangeInCm.Fields[1].Places += 1; // b typed in cm into the mm column
+    slips.push_back({ "b in cm", flangeInCm });
+    ProfileRow webInCm = find("INP", 200);
+    webInCm.Fields[3].Places += 1;
+    slips.push_back({ "tw in cm", webInCm });
+    ProfileRow areaInMm2 = find("IPE", 400);
+    areaInMm2.Fields[5].Places -= 2; // A in mm²
+    slips.push_back({ "A in mm2", areaInMm2 });
+
+    // The check itself: without the slip each row passes.
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(std::string(slip.Name) + " in " + slip.Row.Series + " "
+            + std::to_string(slip.Row.Size));
+        EXPECT_LE(GeometryDeviation(find(slip.Row.Series, slip.Row.Size)),
+            kTolerance.at(slip.Row.Series));
+        EXPECT_GT(GeometryDeviation(slip.Row), kTolerance.at(slip.Row.Series));
+    }
+}
+
+TEST(RolledSectionGeometry, TaperModelWithoutTaperIsTheParallelModel) {
+    const SectionValues3 parallel = ParallelFlangeSection(200, 100, 5.6, 8.5, 12);
+    const SectionValues3 polygon = TaperedFlangeSection(200, 100, 5.6, 8.5, 12, 0, 0);
+    EXPECT_NEAR(polygon.A / parallel.A, 1, 1e-6);
+    EXPECT_NEAR(polygon.Ix / parallel.Ix, 1, 1e-6);
+    EXPECT_NEAR(polygon.Iy / parallel.Iy, 1, 1e-6);
+    // Published IPE 200: 28.48 cm², 1943 cm⁴, 142.4 cm⁴.
+    EXPECT_NEAR(parallel.A / 100, 28.48, 0.005);
+    EXPECT_NEAR(parallel.Ix / 1e4, 1943, 0.5);
+    EXPECT_NEAR(parallel.Iy / 1e4, 142.4, 0.05);
+}
+
+} // namespace
