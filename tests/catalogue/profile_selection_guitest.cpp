@@ -1,0 +1,114 @@
+#include "app/main_window.h"
+#include "support/gui_fixture.h"
+
+#include <QTest>
+
+// Choosing series and sizes in the two lists of the real window, on the real table file.
+class ProfileSelectionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void seriesChangeKeepsTheSize_data();
+    void seriesChangeKeepsTheSize();
+    void everyListedProfileLoads();
+    void doubleArrangementTakesTheDefaultDistance();
+    void missingRowKeepsThePreviousProfile();
+
+private:
+    std::unique_ptr<TemporaryWorkingDirectory> directory;
+    std::unique_ptr<MessageBoxWatcher> messages;
+    std::unique_ptr<TForm1> w;
+};
+
+void ProfileSelectionTest::init() {
+    directory = std::make_unique<TemporaryWorkingDirectory>();
+    QVERIFY(QFile::copy(ZELMORA_TABLE_FILE, QDir(directory->Path()).filePath("kalbor.klb")));
+    messages = std::make_unique<MessageBoxWatcher>();
+    w = std::make_unique<TForm1>();
+    w->show();
+}
+
+void ProfileSelectionTest::cleanup() {
+    QCOMPARE(messages->Texts, QStringList());
+    w.reset();
+    messages.reset();
+    directory.reset();
+}
+
+void ProfileSelectionTest::seriesChangeKeepsTheSize_data() {
+    QTest::addColumn<QStringList>("steps"); // series, size, then series after series
+    QTest::addColumn<QString>("size");
+    QTest::newRow("INP 80 to IPB") << QStringList { "INP", "80", "IPB" } << "100";
+    QTest::newRow("IPE 270 to INP") << QStringList { "IPE", "270", "INP" } << "260";
+    QTest::newRow("INP 425 to IPE") << QStringList { "INP", "425", "IPE" } << "400";
+    QTest::newRow("IPB 650 to IPE") << QStringList { "IPB", "650", "IPE" } << "600";
+    QTest::newRow("IPB 1000 to INP") << QStringList { "IPB", "1000", "INP" } << "600";
+    QTest::newRow("INP 380 to IPE and back") << QStringList { "INP", "380", "IPE", "INP" } << "360";
+    QTest::newRow("200 in both") << QStringList { "IPE", "200", "IPB" } << "200";
+    QTest::newRow("same series again") << QStringList { "IPE", "330", "IPE" } << "330";
+}
+
+void ProfileSelectionTest::seriesChangeKeepsTheSize() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, size);
+    ChooseListItem(w->ui.ProfilType, steps[0]);
+    ChooseListItem(w->ui.ProfilNumber, steps[1]);
+    for (int i = 2; i < steps.size(); ++i)
+        ChooseListItem(w->ui.ProfilType, steps[i]);
+    QCOMPARE(w->ui.ProfilNumber->currentText(), size);
+    QCOMPARE(int(w->State.Profil.H * 10 + 0.5), size.toInt());
+    const QString shown = w->ui.ProfilH->text();
+    QCOMPARE(shown, QStringLiteral("H= %1 Cm").arg(w->State.Profil.H, 0, 'f', 1));
+}
+
+void ProfileSelectionTest::everyListedProfileLoads() {
+    for (const QString series : { "INP", "IPE", "IPB" }) {
+        ChooseListItem(w->ui.ProfilType, series);
+        for (int i = 0; i < w->ui.ProfilNumber->count(); ++i) {
+            const QString size = w->ui.ProfilNumber->itemText(i);
+            ChooseListItem(w->ui.ProfilNumber, size);
+            QVERIFY2(
+                int(w->State.Profil.H * 10 + 0.5) == size.toInt(), qPrintable(series + " " + size));
+        }
+    }
+    // IPE 200: flange 0.85 cm thick, web 0.56 cm.
+    ChooseListItem(w->ui.ProfilType, "IPE");
+    ChooseListItem(w->ui.ProfilNumber, "200");
+    QCOMPARE(w->State.Profil.Tf, 0.85);
+    QCOMPARE(w->State.Profil.Tw, 0.56);
+}
+
+void ProfileSelectionTest::doubleArrangementTakesTheDefaultDistance() {
+    ClickControl(w->ui.DoubleButton);
+    TypeAndEnter(w->ui.DistEditBox, "99");
+    ChooseListItem(w->ui.ProfilNumber, "200");
+    const ProfilData& p = w->State.Profil;
+    const double d = std::sqrt(4 * (p.Ix - p.Iy) / p.A);
+    QCOMPARE(w->State.AxisDist, std::max(d, p.B));
+    QCOMPARE(w->ui.DistEditBox->text(), QString::number(w->State.AxisDist, 'f', 2));
+
+    // The single arrangement leaves the distance alone.
+    ClickControl(w->ui.SingleButton);
+    const double kept = w->State.AxisDist;
+    ChooseListItem(w->ui.ProfilNumber, "300");
+    QCOMPARE(w->State.AxisDist, kept);
+    QCOMPARE(w->ui.DistEditBox->text(), QStringLiteral("0.00"));
+}
+
+void ProfileSelectionTest::missingRowKeepsThePreviousProfile() {
+    // A table without the chosen size: the previous profile stays and is recomputed.
+    w.reset();
+    std::vector<RawTable> tables = SmallTables();
+    WriteTableFile(directory->Path(), tables);
+    w = std::make_unique<TForm1>();
+    ChooseListItem(w->ui.ProfilNumber, "200");
+    ChooseListItem(w->ui.ProfilNumber, "240");
+    QCOMPARE(w->ui.ProfilNumber->currentText(), QStringLiteral("240"));
+    QCOMPARE(w->State.Profil.H, 20.0);
+    QCOMPARE(w->ui.ProfilH->text(), QStringLiteral("H= 20.0 Cm"));
+}
+
+QTEST_MAIN(ProfileSelectionTest)
+#include "profile_selection_guitest.moc"
