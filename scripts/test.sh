@@ -6,9 +6,14 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+# Static analysis of the program's and tools' own sources; any finding fails the run.
+run-clang-tidy -p build -quiet "$PWD/(src|tools)/.*\.cpp$" > build/clang-tidy.log 2>&1 \
+    || { grep -E 'warning:|error:' build/clang-tidy.log; echo "clang-tidy found problems"; exit 1; }
+echo "clang-tidy: clean"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELMORA_SANITIZE=ON \
     -DZELMORA_BUILD_BENCHMARKS=OFF

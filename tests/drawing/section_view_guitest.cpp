@@ -23,6 +23,7 @@ private slots:
     void positionZeroDrawsNothingVisible();
     void repaintReplaysTheCurrentDrawingOnly();
     void failurePathLeavesTheAreaBlack();
+    void doubleSectionWithPlates();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -216,6 +217,32 @@ void SectionViewTest::failurePathLeavesTheAreaBlack() {
     QCOMPARE(missing.window->ui.Zoom->value(), 0);
     QCOMPARE(missing.window->ui.Zoom->maximum(), 100);
     f->messages.Texts.clear(); // the missing table's message, seen by both watchers
+}
+
+void SectionViewTest::doubleSectionWithPlates()
+{
+    // A double IPB 300 with cover plates and side plates on the real table; saved as the
+    // README's picture when ZELMORA_SCREENSHOT names a file.
+    TemporaryWorkingDirectory directory;
+    QVERIFY(QFile::copy(ZELMORA_TABLE_FILE, QDir(directory.Path()).filePath("kalbor.klb")));
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChooseListItem(window.ui.ProfilType, "IPB");
+    ChooseListItem(window.ui.ProfilNumber, "300");
+    ClickControl(window.ui.DoubleButton);
+    ClickControl(window.ui.HorPlates);
+    TypeAndEnter(window.ui.HorBBox, "50");
+    TypeAndEnter(window.ui.HorTBox, "2");
+    ClickControl(window.ui.VerPlates);
+    TypeAndEnter(window.ui.VerHBox, "30");
+    TypeAndEnter(window.ui.VerTBox, "1.5");
+    QTest::keyClick(window.ui.VerTBox, Qt::Key_Tab);
+    QCOMPARE(window.ui.ProfilB->text(), QStringLiteral("B= 63.0 Cm"));
+    QVERIFY(WhitePixels(window.grab().toImage().copy(area)) > 500);
+    const QByteArray target = qgetenv("ZELMORA_SCREENSHOT");
+    if (!target.isEmpty())
+        QVERIFY(window.grab().save(QString::fromLocal8Bit(target)));
 }
 
 QTEST_MAIN(SectionViewTest)
