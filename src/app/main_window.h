@@ -96,6 +96,8 @@ protected:
 private:
     // Reads a box, stores its value, writes it back, updates the flags and recomputes.
     void ApplyEntry(EntryBox box);
+    // The top and bottom plate boxes' click: box is the one clicked, bit its flag.
+    void HorPlateBoxClick(const QCheckBox* box, int bit);
     void SetUpControls();
     void ConnectControls();
     void ReportActionError(const std::string& message);

@@ -56,22 +56,21 @@ void TForm1::HorPlatesClick() {
 }
 
 void TForm1::HorPlatesTopClick() {
-    if (!ui.HorPlatesTop->isChecked() && !ui.HorPlatesBot->isChecked())
-        SetChecked(ui.HorPlates, false);
-    else if (ui.HorPlatesTop->isChecked())
-        State.HorPlateFlags |= HorTop;
-    else
-        State.HorPlateFlags ^= HorTop;
-    UpdateSection();
+    HorPlateBoxClick(ui.HorPlatesTop, HorTop);
 }
 
 void TForm1::HorPlatesBotClick() {
+    HorPlateBoxClick(ui.HorPlatesBot, HorBottom);
+}
+
+void TForm1::HorPlateBoxClick(const QCheckBox* box, int bit) {
     if (!ui.HorPlatesTop->isChecked() && !ui.HorPlatesBot->isChecked())
         SetChecked(ui.HorPlates, false);
-    else if (ui.HorPlatesBot->isChecked())
-        State.HorPlateFlags |= HorBottom;
+    else if (box->isChecked())
+        State.HorPlateFlags |= bit;
     else
-        State.HorPlateFlags ^= HorBottom;
+        // The box was checked an instant before, so the bit is set and this clears it.
+        State.HorPlateFlags ^= bit;
     UpdateSection();
 }
 
