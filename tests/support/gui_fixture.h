@@ -65,8 +65,5 @@ void ClickControl(QWidget* control);
 // Types text into the focused box key by key, non-ASCII characters included.
 void TypeText(QWidget* box, const QString& text);
 
-// Types text into the focused box key by key, non-ASCII characters included.
-void TypeText(QWidget* box, const QString& text);
-
 // Types text into an entry box (after selecting all it holds) and presses Enter.
 void TypeAndEnter(QWidget* box, const QString& text);
