@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -16,8 +17,10 @@ long PeakResidentKiB() {
     long kib = 0;
     char line[256];
     while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0 && std::sscanf(line + 6, "%ld", &kib) == 1)
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kib = std::strtol(line + 6, nullptr, 10);
             break;
+        }
     }
     std::fclose(status);
     return kib;

@@ -92,12 +92,15 @@ std::optional<Sample> RunOnce(const Program& program) {
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
 
-    long long paintedNs = 0;
-    long peakAtPaintKiB = 0;
-    const std::size_t line = output.find("first-paint ");
-    if (line == std::string::npos
-        || std::sscanf(output.c_str() + line, "first-paint %lld %ld", &paintedNs, &peakAtPaintKiB)
-            != 2)
+    const std::string tag = "first-paint ";
+    const std::size_t line = output.find(tag);
+    if (line == std::string::npos)
+        return std::nullopt;
+    const char* const numbers = output.c_str() + line + tag.size();
+    char* end = nullptr;
+    const long long paintedNs = std::strtoll(numbers, &end, 10);
+    const long peakAtPaintKiB = std::strtol(end, nullptr, 10);
+    if (end == numbers)
         return std::nullopt;
     const auto ms = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
@@ -166,9 +169,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s RUNS BASELINE PROGRAM...\n", argv[0]);
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
-    if (runs < 1) {
-        std::fprintf(stderr, "RUNS must be at least 1\n");
+    const long runs = std::strtol(argv[1], nullptr, 10);
+    if (runs < 1 || runs > 10000) {
+        std::fprintf(stderr, "RUNS must be 1 to 10000\n");
         return 2;
     }
     std::vector<Program> programs;
@@ -195,7 +198,7 @@ int main(int argc, char** argv) {
     // Round-robin, each round starting with the next program, so that no program always
     // runs right after the same one.
     const std::size_t count = programs.size();
-    for (int round = 0; round < runs; ++round) {
+    for (long round = 0; round < runs; ++round) {
         for (std::size_t k = 0; k < count; ++k) {
             Program& program = programs[(static_cast<std::size_t>(round) + k) % count];
             const std::optional<Sample> sample = RunOnce(program);
@@ -207,7 +210,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%d runs each; medians of the time from spawn to the end of the first paint "
+    std::printf("%ld runs each; medians of the time from spawn to the end of the first paint "
                 "(and its range), of the CPU time of the whole run, of the peak resident set "
                 "(whole run, and at first paint)\n",
         runs);
