@@ -40,7 +40,7 @@ struct Sample {
 };
 
 struct Program {
-    std::string Text; // as given, for the report: the executable's file name and options
+    std::string Text; // for the report: the executable's file name and its options
     std::vector<std::string> Words;
     std::vector<Sample> Samples;
 };
