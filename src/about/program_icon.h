@@ -2,5 +2,9 @@
 
 #include <QIcon>
 
-// The program's picture of an I-profile section, in every size it is drawn at.
+// Makes the program's picture of an I-profile section the application's icon, which
+// every window shows; decoded once.
+void InstallProgramIcon();
+
+// The program's icon, installed first if need be.
 [[nodiscard]] QIcon ProgramIconImage();

@@ -12,7 +12,7 @@
 int RunApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ProductTitle));
-    QApplication::setWindowIcon(ProgramIconImage());
+    InstallProgramIcon();
     try {
         TForm1 window;
         const auto startupAboutBox = std::make_unique<TAboutBox>();

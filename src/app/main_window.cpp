@@ -49,7 +49,8 @@ void TForm1::SetUpControls() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(ProgramIconImage());
+    // The window shows the application's icon.
+    InstallProgramIcon();
 
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));

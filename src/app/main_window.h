@@ -98,6 +98,8 @@ private:
     void ApplyEntry(EntryBox box);
     // The top and bottom plate boxes' click: box is the one clicked, bit its flag.
     void HorPlateBoxClick(const QCheckBox* box, int bit);
+    // Asks for a repaint of the drawing area and of every line of the current drawing.
+    void RepaintDrawing();
     void SetUpControls();
     void ConnectControls();
     void ReportActionError(const std::string& message);

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -19,11 +20,24 @@ bool SetQuietly(QScrollBar* bar, const std::function<void()>& change) {
 
 } // namespace
 
+void TForm1::RepaintDrawing() {
+    // The drawing area and every line, also those reaching past the area (points are
+    // clamped to the window first, so no rectangle arithmetic can overflow).
+    QRect region(QPoint(DrawingArea::Left, DrawingArea::Top),
+        QPoint(DrawingArea::Right - 1, DrawingArea::Bottom - 1));
+    const auto clamped = [this](const Point& p) {
+        return QPoint(std::clamp(p.X, 0, width() - 1), std::clamp(p.Y, 0, height() - 1));
+    };
+    for (const Segment& line : Drawing)
+        region |= QRect(clamped(line.From), clamped(line.To)).normalized();
+    update(region);
+}
+
 void TForm1::DrawSection() {
     if (!ui.ProfilType->isEnabled())
         return;
+    RepaintDrawing();
     Drawing.clear();
-    update();
 
     const std::optional<double> fit = SectionFitScale(State);
     if (!fit)
@@ -52,6 +66,7 @@ void TForm1::DrawSection() {
         ThrowOnFault(fault);
     }
     Drawing.insert(Drawing.end(), canvas.Lines.begin(), canvas.Lines.end());
+    RepaintDrawing();
 }
 
 void TForm1::ZoomChange() {

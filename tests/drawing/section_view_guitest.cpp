@@ -2,6 +2,7 @@
 #include "support/gui_fixture.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 #include <set>
 
@@ -24,6 +25,7 @@ private slots:
     void repaintReplaysTheCurrentDrawingOnly();
     void failurePathLeavesTheAreaBlack();
     void doubleSectionWithPlates();
+    void tallPlatesReachPastTheArea();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -48,6 +50,22 @@ std::set<std::pair<int, int>> OutlinePixels(const std::vector<QPoint>& points) {
     }
     return pixels;
 }
+
+// Collects the regions of the paint events a widget receives while it lives.
+class PaintRegionSpy : public QObject {
+public:
+    PaintRegionSpy(QWidget* widget, QRegion& painted) : painted_(painted) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion& painted_;
+};
 
 int WhitePixels(const QImage& image) {
     int count = 0;
@@ -243,6 +261,26 @@ void SectionViewTest::doubleSectionWithPlates()
     const QByteArray target = qgetenv("ZELMORA_SCREENSHOT");
     if (!target.isEmpty())
         QVERIFY(window.grab().save(QString::fromLocal8Bit(target)));
+}
+
+void SectionViewTest::tallPlatesReachPastTheArea() {
+    ShowProfile(16, 8, 1.25, 0.75);
+    ClickControl(w->ui.VerPlates);
+    TypeAndEnter(w->ui.VerTBox, "1");
+    TypeAndEnter(w->ui.VerHBox, "40");
+    QCOMPARE(w->State.ZoomScale, 10.0);
+    // The left plate's outer face runs at x = 371 from y = -39 to 361, unclipped.
+    const QImage window = w->grab().toImage();
+    QCOMPARE(window.pixelColor(371, 5), QColor(Qt::white));
+    QCOMPARE(window.pixelColor(371, 313), QColor(Qt::white));
+    QCOMPARE(window.pixelColor(369, 5), window.pixelColor(2, 5));
+
+    // Taking the plates away repaints where their lines were, outside the area too.
+    QRegion painted;
+    PaintRegionSpy spy(w, painted);
+    TypeAndEnter(w->ui.VerTBox, "0");
+    QTRY_VERIFY(painted.contains(QPoint(371, 5)));
+    QVERIFY(painted.contains(QPoint(371, 313)));
 }
 
 QTEST_MAIN(SectionViewTest)
