@@ -54,7 +54,8 @@ std::set<std::pair<int, int>> OutlinePixels(const std::vector<QPoint>& points) {
 // Collects the regions of the paint events a widget receives while it lives.
 class PaintRegionSpy : public QObject {
 public:
-    PaintRegionSpy(QWidget* widget, QRegion& painted) : painted_(painted) {
+    PaintRegionSpy(QWidget* widget, QRegion& painted)
+        : painted_(painted) {
         widget->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -237,8 +238,7 @@ void SectionViewTest::failurePathLeavesTheAreaBlack() {
     f->messages.Texts.clear(); // the missing table's message, seen by both watchers
 }
 
-void SectionViewTest::doubleSectionWithPlates()
-{
+void SectionViewTest::doubleSectionWithPlates() {
     // A double IPB 300 with cover plates and side plates on the real table; saved as the
     // README's picture when ZELMORA_SCREENSHOT names a file.
     TemporaryWorkingDirectory directory;
