@@ -29,6 +29,27 @@ QLineEdit* TForm1::EntryEdit(EntryBox box) const {
     return nullptr;
 }
 
+// The member of the section state that a box edits.
+static double SectionState::*EntryValue(EntryBox box) {
+    switch (box) {
+        case EntryBox::Dist:
+            return &SectionState::AxisDist;
+        case EntryBox::HorB:
+            return &SectionState::HorPlateB;
+        case EntryBox::HorT:
+            return &SectionState::HorPlateT;
+        case EntryBox::HorD:
+            return &SectionState::HorPlateD;
+        case EntryBox::VerH:
+            return &SectionState::VerPlateH;
+        case EntryBox::VerT:
+            return &SectionState::VerPlateT;
+        case EntryBox::VerD:
+            return &SectionState::VerPlateD;
+    }
+    return &SectionState::AxisDist;
+}
+
 void TForm1::EntryClick(EntryBox box) {
     EntryEdit(box)->selectAll();
 }
@@ -56,31 +77,10 @@ void TForm1::ApplyEntry(EntryBox box) {
     const double value = ReadNumber(TextOf(edit));
     SectionState& s = State;
 
-    double stored = value;
-    switch (box) {
-        case EntryBox::Dist:
-            stored = value > s.Profil.B ? value : s.Profil.B;
-            s.AxisDist = stored;
-            break;
-        case EntryBox::HorB:
-            s.HorPlateB = value;
-            break;
-        case EntryBox::HorT:
-            s.HorPlateT = value;
-            break;
-        case EntryBox::HorD:
-            s.HorPlateD = value;
-            break;
-        case EntryBox::VerH:
-            s.VerPlateH = value;
-            break;
-        case EntryBox::VerT:
-            s.VerPlateT = value;
-            break;
-        case EntryBox::VerD:
-            s.VerPlateD = value;
-            break;
-    }
+    double& member = s.*EntryValue(box);
+    // The axis distance is never less than the flange width.
+    member = box == EntryBox::Dist && !(value > s.Profil.B) ? s.Profil.B : value;
+    const double stored = member;
     edit->setText(QString::fromStdString(FormatNumber(stored)));
 
     switch (box) {

@@ -35,6 +35,15 @@ int HorPlateCount(int flags) {
     return (HasTopPlate(flags) ? 1 : 0) + (HasBottomPlate(flags) ? 1 : 0);
 }
 
+// A pair of plates of thickness t at ±distance, set against the outer faces of what lies
+// between them (extent wide) unless a typed distance (autoFlag 0) holds them clear of it.
+// A typed distance applies to this one computation only.
+void PlaceAgainst(double& distance, int& autoFlag, double t, double extent) {
+    if (autoFlag == 1 || !(2 * distance - t > extent))
+        distance = (extent + t) / 2;
+    autoFlag = 1;
+}
+
 // Horizontal plates go onto the flanges unless a typed distance holds them clear; in the
 // double arrangement they bridge at least the gap between the inner flange tips.
 void PlaceHorizontalPlates(
@@ -44,14 +53,7 @@ void PlaceHorizontalPlates(
     double& Dh = state.HorPlateD;
     double& Bh = state.HorPlateB;
     const double Th = state.HorPlateT;
-    if (state.HorDAuto == 1) {
-        Dh = (s.h + Th) / 2;
-    } else {
-        if (!(2 * Dh - Th > s.h))
-            Dh = (s.h + Th) / 2;
-        // A typed distance applies to this one computation only.
-        state.HorDAuto = 1;
-    }
+    PlaceAgainst(Dh, state.HorDAuto, Th, s.h);
     if (isDouble && s.e - s.b > Bh)
         Bh = s.e - s.b;
     boxes.HorDBox = Dh;
@@ -68,13 +70,7 @@ void PlaceVerticalPlates(
     double& Dv = state.VerPlateD;
     double& Hv = state.VerPlateH;
     const double Tv = state.VerPlateT;
-    if (state.VerDAuto == 1) {
-        Dv = (s.w + Tv) / 2;
-    } else {
-        if (!(2 * Dv - Tv > s.w))
-            Dv = (s.w + Tv) / 2;
-        state.VerDAuto = 1;
-    }
+    PlaceAgainst(Dv, state.VerDAuto, Tv, s.w);
     if (s.hc > Hv) {
         if (state.VerHAuto == 1) {
             Hv = s.hc;
