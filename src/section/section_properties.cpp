@@ -99,7 +99,7 @@ void ResolveClash(SectionState& state, PlateBoxUpdates& boxes) {
     }
 }
 
-SectionValues ComputeValues(SectionState& state, bool isDouble, const Symbols& s) {
+SectionResults ComputeValues(const SectionState& state, bool isDouble, const Symbols& s) {
     const int flags = state.HorPlateFlags;
     const bool horReady = (flags & HorReady) != 0;
     const bool top = HasTopPlate(flags);
@@ -113,24 +113,23 @@ SectionValues ComputeValues(SectionState& state, bool isDouble, const Symbols& s
     const double Tv = state.VerPlateT;
     const double Dv = state.VerPlateD;
 
-    SectionValues v;
+    SectionResults results;
+    SectionValues& v = results.Values;
 
     if (horPlates == 1)
-        state.TotalH = s.h / 2 + Dh + Th / 2;
+        v.H = s.h / 2 + Dh + Th / 2;
     else if (horPlates == 2)
-        state.TotalH = 2 * Dh + Th;
+        v.H = 2 * Dh + Th;
     else
-        state.TotalH = s.h;
-    if (verOn && Hv > state.TotalH)
-        state.TotalH = Hv;
-    v.H = state.TotalH;
+        v.H = s.h;
+    if (verOn && Hv > v.H)
+        v.H = Hv;
 
-    state.TotalB = s.w;
-    if (verOn && 2 * Dv + Tv > state.TotalB)
-        state.TotalB = 2 * Dv + Tv;
-    if (horReady && Bh > state.TotalB)
-        state.TotalB = Bh;
-    v.B = state.TotalB;
+    v.B = s.w;
+    if (verOn && 2 * Dv + Tv > v.B)
+        v.B = 2 * Dv + Tv;
+    if (horReady && Bh > v.B)
+        v.B = Bh;
 
     v.A = s.n * s.a;
     if (top)
@@ -147,7 +146,7 @@ SectionValues ComputeValues(SectionState& state, bool isDouble, const Symbols& s
     if (horPlates == 1) {
         const double Ap = Bh * Th;
         shift = Ap * Dh / (s.n * s.a + Ap);
-        state.HorPlateShift = shift;
+        results.HorPlateShift = shift;
         v.Ix += s.n * s.a * shift * shift + Bh * Th * Th * Th / 12
             + Ap * (Dh - shift) * (Dh - shift);
     } else if (horPlates == 2) {
@@ -169,10 +168,10 @@ SectionValues ComputeValues(SectionState& state, bool isDouble, const Symbols& s
     if (horPlates == 1)
         v.Wx = v.Ix / (s.h / 2 + Th + shift);
     else
-        v.Wx = 2 * v.Ix / state.TotalH;
+        v.Wx = 2 * v.Ix / v.H;
 
-    v.Wy = 2 * v.Iy / state.TotalB;
-    return v;
+    v.Wy = 2 * v.Iy / v.B;
+    return results;
 }
 
 // "%3.1f" without the C locale's say in the decimal separator.
@@ -222,26 +221,47 @@ std::optional<std::array<std::string, ResultCount>> Captions(const SectionValues
     return captions;
 }
 
+// The fault seen by watch, or, when there was none, a value that is not finite or does not
+// fit its integer, which counts as an invalid operation since the conversion would have
+// raised one. Captions are filled only when there is no fault.
+void Finish(SectionResults& results, const FpFaultWatch& watch) {
+    results.Fault = watch.Fault();
+    if (results.Fault != ArithmeticFault::None)
+        return;
+    if (auto captions = Captions(results.Values))
+        results.Captions = std::move(*captions);
+    else
+        results.Fault = ArithmeticFault::InvalidOperation;
+}
+
 } // namespace
+
+SectionResults ComputeResults(const SectionState& state, bool isDouble) {
+    const FpFaultWatch watch;
+    SectionResults results = ComputeValues(state, isDouble, SymbolsOf(state, isDouble));
+    Finish(results, watch);
+    return results;
+}
 
 SectionOutcome ComputeSection(SectionState& state, bool isDouble) {
     SectionOutcome outcome;
+    // One watch over the rules and the values: the first fault of either ends the action.
     const FpFaultWatch watch;
 
     const Symbols symbols = SymbolsOf(state, isDouble);
     PlaceHorizontalPlates(state, isDouble, symbols, outcome.Boxes);
     PlaceVerticalPlates(state, isDouble, symbols, outcome.Boxes);
     ResolveClash(state, outcome.Boxes);
-    outcome.Values = ComputeValues(state, isDouble, symbols);
 
-    outcome.Fault = watch.Fault();
-    if (outcome.Fault != ArithmeticFault::None)
-        return outcome;
-    // A value that is not finite or does not fit its integer counts as an invalid
-    // operation, as the conversion would have raised one.
-    if (auto captions = Captions(outcome.Values))
-        outcome.Captions = std::move(*captions);
-    else
-        outcome.Fault = ArithmeticFault::InvalidOperation;
+    SectionResults results = ComputeValues(state, isDouble, symbols);
+    state.TotalH = results.Values.H;
+    state.TotalB = results.Values.B;
+    if (results.HorPlateShift)
+        state.HorPlateShift = *results.HorPlateShift;
+    Finish(results, watch);
+
+    outcome.Values = results.Values;
+    outcome.Fault = results.Fault;
+    outcome.Captions = std::move(results.Captions);
     return outcome;
 }

@@ -40,6 +40,21 @@ struct SectionOutcome {
     std::array<std::string, ResultCount> Captions;
 };
 
+// The seven results of a section whose plates are already placed, with the centroid shift
+// of a single horizontal plate; changes nothing.
+struct SectionResults {
+    SectionValues Values;
+    // Set only when exactly one horizontal plate takes part.
+    std::optional<double> HorPlateShift;
+    ArithmeticFault Fault = ArithmeticFault::None;
+    // Empty when Fault is set.
+    std::array<std::string, ResultCount> Captions;
+};
+
+// The results for state as it stands, without applying the placement rules: what the
+// window shows after its last computation of state.
+[[nodiscard]] SectionResults ComputeResults(const SectionState& state, bool isDouble);
+
 // Applies the plate placement rules to state (plate sizes, distances, HorDAuto, VerDAuto,
 // TotalH, TotalB, HorPlateShift) and computes the seven results.
 [[nodiscard]] SectionOutcome ComputeSection(SectionState& state, bool isDouble);

@@ -1,0 +1,108 @@
+#pragma once
+
+// The whole calculation of one section with its trail: what every output (the command
+// line, the details window, the clipboard, the calculation sheet, the DXF drawing) reads.
+//
+// Lengths cm, areas cm², second moments cm⁴, moduli cm³, mass kg/m. y is measured up from
+// the profiles' mid-height, x from the section's vertical axis of symmetry.
+
+#include "section/arithmetic_fault.h"
+#include "section/section_properties.h"
+#include "section/section_state.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The profile as chosen in the series and size lists.
+struct ProfileChoice {
+    std::string Series; // "INP", "IPE" or "IPB"
+    int Size = 0; // nominal height in mm
+};
+
+// One horizontal plate as placed: Width × Thickness, its mid-thickness Distance above
+// (top) or below (bottom) the profiles' mid-height.
+struct HorizontalPlateReport {
+    double Width = 0;
+    double Thickness = 0;
+    double Distance = 0;
+};
+
+// The pair of vertical plates as placed: Height × Thickness each, their mid-thickness at
+// ±Distance from the vertical axis.
+struct SidePlatesReport {
+    double Height = 0;
+    double Thickness = 0;
+    double Distance = 0;
+};
+
+enum class PartKind { Profile, TopPlate, BottomPlate, SidePlate };
+
+// One part of the section in the parallel-axis sums.
+struct SectionPart {
+    PartKind Kind = PartKind::Profile;
+    // "profile", "left profile", "right profile", "top plate", "bottom plate",
+    // "left side plate", "right side plate".
+    std::string Name;
+    double A = 0;
+    double X = 0; // centroid of the part
+    double Y = 0;
+    double Ix0 = 0; // own second moments about the part's centroidal axes
+    double Iy0 = 0;
+    double IxTransfer = 0; // A·(Y − y_centroid)²
+    double IyTransfer = 0; // A·X²
+    // The part's extent, for the extreme fibres and drawings: half its height and width.
+    double HalfHeight = 0;
+    double HalfWidth = 0;
+};
+
+// Properties about the true centroidal axes of the built-up section.
+struct CentroidalProperties {
+    double A = 0;
+    double YCentroid = 0;
+    double Ix = 0;
+    double Iy = 0;
+    double YTop = 0; // centroid to the highest fibre
+    double YBottom = 0; // centroid to the lowest fibre
+    double XMax = 0; // vertical axis to the farthest fibre
+    double WxTop = 0;
+    double WxBottom = 0;
+    double Wy = 0;
+    double RadiusX = 0; // ix = √(Ix/A)
+    double RadiusY = 0; // iy = √(Iy/A)
+    double MassPerMetre = 0; // steel, 7850 kg/m³
+};
+
+struct SectionReport {
+    // The table file the profile was read from, as the caller names it.
+    std::string TableFile;
+    ProfileChoice Choice;
+    ProfilData Profile;
+    bool IsDouble = false;
+    // Distance between the two profiles' web centre lines; 0 in the single arrangement.
+    double AxisDistance = 0;
+    // Only the plates that take part in the computation.
+    std::optional<HorizontalPlateReport> Top;
+    std::optional<HorizontalPlateReport> Bottom;
+    std::optional<SidePlatesReport> Sides;
+
+    std::vector<SectionPart> Parts;
+    // The seven values the window shows, unrounded, and their captions as it shows them.
+    SectionValues Window;
+    std::array<std::string, ResultCount> WindowText;
+    CentroidalProperties Centroidal;
+    // Where a window value and its centroidal counterpart differ by more than 0.05 %, a
+    // sentence on which and why.
+    std::vector<std::string> Notes;
+
+    // A floating-point fault of the window's computation or of the report's own; when set,
+    // WindowText is empty and no value may be shown.
+    ArithmeticFault Fault = ArithmeticFault::None;
+};
+
+// The report of state as the window's last computation left it (plate rules applied),
+// in the given arrangement. Changes nothing.
+[[nodiscard]] SectionReport MakeSectionReport(const SectionState& state, bool isDouble,
+    const ProfileChoice& choice, std::string_view tableFile);
