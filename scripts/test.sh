@@ -9,9 +9,19 @@ export QT_QPA_PLATFORM=offscreen
 # The sources follow the repository's .clang-format.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# Configured for /usr so that its Debian package (the package_* tests) installs there.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+# The package installed on this machine for real, run and removed: only as root, and
+# ZELMORA_SYSTEM_INSTALL_CHECK=0 leaves it out where the machine must not change.
+if [ "$(id -u)" -eq 0 ] && [ "${ZELMORA_SYSTEM_INSTALL_CHECK:-1}" != 0 ]; then
+    tests/package/system_install_check.sh build
+else
+    echo "system install check skipped (needs root; ZELMORA_SYSTEM_INSTALL_CHECK=${ZELMORA_SYSTEM_INSTALL_CHECK:-1})"
+fi
 
 # Static analysis of the program's and tools' own sources; any finding fails the run.
 run-clang-tidy -p build -quiet "$PWD/(src|tools)/.*\.cpp$" > build/clang-tidy.log 2>&1 \
