@@ -62,7 +62,8 @@ grep -q 'window-probe: window .*input enabled' <<<"$seen" || fail "zelmora did n
 # installed one.
 if [ -e /usr/bin/zelmora-calc ]; then
     result=$(cd "$work" && zelmora-calc IPE 300 --format json) || fail "zelmora-calc failed"
-    jq -e '.window.A > 53.80 and .window.A < 53.82' <<<"$result" >/dev/null \
+    jq -e '(.table | tostring | contains("/usr/share/zelmora/kalbor.klb"))
+        and .window.A > 53.80 and .window.A < 53.82' <<<"$result" >/dev/null \
         || fail "zelmora-calc IPE 300 gave: $result"
     echo "zelmora-calc: IPE 300 from the installed table"
 fi
