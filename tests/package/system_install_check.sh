@@ -18,8 +18,9 @@ fail() {
 
 [ "$(id -u)" -eq 0 ] || fail "installing a package needs root"
 debs=("$build_dir"/package/zelmora_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] \
-    || fail "expected one package in $build_dir/package (run: ctest --test-dir $build_dir -R package_build)"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one package in $build_dir/package (run: ctest --test-dir $build_dir -R package_build)"
+fi
 deb=${debs[0]}
 probe=$build_dir/tests/libzelmora_window_probe.so
 [ -f "$probe" ] || fail "no window probe at $probe"
@@ -34,7 +35,7 @@ installed=0
 cleanup() {
     # A check that failed halfway must not leave the package behind.
     if [ "$installed" = 1 ]; then
-        apt-get remove --purge -y -qq zelmora >/dev/null 2>&1 || true
+        apt-get remove --purge -y -qq -o DPkg::Lock::Timeout=300 zelmora >/dev/null 2>&1 || true
     fi
     rm -rf "$work"
 }
@@ -43,7 +44,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 find /usr -path '*zelmora*' | sort > "$work/before"
 installed=1
-apt-get install -y -qq "$deb" > "$work/install.log" 2>&1 \
+apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$deb" > "$work/install.log" 2>&1 \
     || { cat "$work/install.log" >&2; fail "apt-get install $deb failed"; }
 dpkg-query -W -f='${Status}' zelmora | grep -q 'install ok installed' || fail "not installed"
 dpkg -L zelmora > "$work/files"
@@ -74,7 +75,7 @@ if command -v man >/dev/null; then
     done
 fi
 
-apt-get remove --purge -y -qq zelmora > "$work/remove.log" 2>&1 \
+apt-get remove --purge -y -qq -o DPkg::Lock::Timeout=300 zelmora > "$work/remove.log" 2>&1 \
     || { cat "$work/remove.log" >&2; fail "apt-get remove --purge zelmora failed"; }
 installed=0
 dpkg-query -W -f='${Status}' zelmora 2>/dev/null | grep -qE ' installed$|config-files' \
