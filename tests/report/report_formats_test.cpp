@@ -40,8 +40,10 @@ std::vector<std::string> Keys(const Json& object) {
 void ExpectNumbers(const Json& object, const std::vector<std::string>& keys) {
     ASSERT_TRUE(object.is_object());
     EXPECT_EQ(Keys(object), keys);
+    // Written as floating point even when whole ("21.0"), so that no reader takes one
+    // record's H for an integer and the next one's for a float.
     for (const std::string& key : keys)
-        EXPECT_TRUE(object.at(key).is_number()) << key;
+        EXPECT_TRUE(object.at(key).is_number_float()) << key;
 }
 
 // Splits one CSV line per RFC 4180.
@@ -159,6 +161,21 @@ TEST(ReportJson, FaultedReportIsAnErrorRecord) {
         (std::vector<std::string> {
             "line", "table", "profile", "arrangement", "axis_distance", "plates", "error" }));
     EXPECT_EQ(j["error"], std::string(FaultMessage(report.Fault)));
+}
+
+TEST(ReportJson, StringsAreEscaped) {
+    const std::string table = "my \"tables\"\\2024\n\t.klb";
+    const SectionReport report = ReportOf(SingleTopAndSides, table);
+    const std::string text = ReportJson(report);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const Json j = Json::parse(text);
+    EXPECT_EQ(j["table"], table);
+    // The notes hold "cm⁴" and "·": UTF-8 passes through as it is.
+    ASSERT_EQ(j["notes"].size(), report.Notes.size());
+    for (std::size_t i = 0; i < report.Notes.size(); ++i)
+        EXPECT_EQ(j["notes"][i], report.Notes[i]);
+    EXPECT_NE(text.find("cm⁴"), std::string::npos);
+    EXPECT_EQ(Json::parse(ErrorJson(1, "bad \"x\"\n"))["error"], "bad \"x\"\n");
 }
 
 TEST(ReportJson, TableNameThatIsNotUtf8) {
