@@ -262,6 +262,28 @@ TEST(ReportText, NamesEverything) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
+// The parts table's rows line up: every row of it is as wide as its header, counting
+// characters, not bytes.
+TEST(ReportText, PartsTableLinesUp) {
+    const std::string text = ReportText(ReportOf(WorkedExample[11].Setup));
+    const std::size_t start = text.find("  part ");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::size_t end = text.find("\n\n", start);
+    std::vector<std::size_t> ends;
+    for (std::size_t line = start; line < end;) {
+        const std::size_t next = text.find('\n', line);
+        const std::string row = text.substr(line, next - line);
+        std::size_t characters = 0;
+        for (const char ch : row)
+            characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+        ends.push_back(characters);
+        line = next + 1;
+    }
+    ASSERT_EQ(ends.size(), 8U); // header, units, five parts, sum
+    for (const std::size_t width : ends)
+        EXPECT_EQ(width, ends.front()) << text;
+}
+
 TEST(ReportText, IgnoresTheLocale) {
     const SectionReport report = ReportOf(DoubleTopPlate);
     const std::string before = ReportText(report);
