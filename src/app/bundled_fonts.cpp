@@ -48,8 +48,8 @@ const Families& Loaded() {
     return families;
 }
 
-// The hinting is fixed, not left to the desktop's fontconfig setup, so that the captions
-// take the same widths everywhere.
+// The hinting and the grey antialiasing are fixed, not left to the desktop's settings, so
+// that the captions take the same widths and look everywhere.
 QFont FontOf(const QString& first, const QString& second, QFont::HintingPreference hinting) {
     QFont font;
     QStringList families;
@@ -59,6 +59,7 @@ QFont FontOf(const QString& first, const QString& second, QFont::HintingPreferen
     }
     font.setFamilies(families);
     font.setHintingPreference(hinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 
