@@ -174,10 +174,12 @@ void CaptionFitTest::windowCaptions() {
         }
     }
 
-    // Controls that do not size themselves must still have room for their caption.
+    // Controls that do not size themselves must still have room for their caption; the
+    // other labels take their caption's size.
     for (QWidget* control : controls) {
+        const bool label = qobject_cast<QLabel*>(control) != nullptr;
         const bool fixedLabel = control == w.ui.ZoomOut || control == w.ui.ZoomIn
-            || (control->objectName().startsWith("Pow") && qobject_cast<QLabel*>(control));
+            || (label && control->objectName().startsWith("Pow"));
         const bool button
             = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
         if ((fixedLabel || button) && control->sizeHint().width() > control->width())
@@ -185,6 +187,9 @@ void CaptionFitTest::windowCaptions() {
                               .arg(control->objectName())
                               .arg(control->sizeHint().width())
                               .arg(control->width()));
+        if (label && !fixedLabel && control->size() != control->sizeHint())
+            faults.append(
+                QStringLiteral("%1 does not take its caption's size").arg(control->objectName()));
     }
 
     // The results with their exponents stay inside the results frame.
