@@ -4,6 +4,7 @@
 #include "support/gui_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <functional>
 
 // The captions of the real window and of the about dialog, in the bundled faces, on the
@@ -156,6 +158,8 @@ void CaptionFitTest::windowCaptions() {
     for (int i = 0; i <= state; ++i)
         Steps()[i].Apply(w);
     QCOMPARE(messages.Texts, QStringList());
+    if (state == 2)
+        QCOMPARE(w.ui.ProfilA->text(), QStringLiteral("A= 1878.4 Cm"));
 
     const QList<QWidget*> controls = Controls(&w);
     QStringList faults;
