@@ -1,0 +1,240 @@
+#include "report/report_formats.h"
+#include "report/report_number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace {
+
+// Writes one JSON object straight into a string, keys in the order of issue 12. Building an
+// nlohmann document first cost 6 to 10 µs a record, most of a batch's time; nlohmann still
+// writes every string that is not plain ASCII (escapes, UTF-8 checks).
+class JsonWriter {
+public:
+    JsonWriter() { text_.reserve(2048); }
+
+    void Open() {
+        Separate();
+        text_ += '{';
+        first_ = true;
+    }
+    void Close() {
+        text_ += '}';
+        first_ = false;
+    }
+    void OpenArray() {
+        Separate();
+        text_ += '[';
+        first_ = true;
+    }
+    void CloseArray() {
+        text_ += ']';
+        first_ = false;
+    }
+    void Key(std::string_view key) {
+        Separate();
+        String(key);
+        text_ += ':';
+        first_ = true; // the value follows without a comma
+    }
+    void Null() {
+        Separate();
+        text_ += "null";
+    }
+    void Integer(int value) {
+        Separate();
+        text_ += std::to_string(value);
+    }
+    // The shortest text that reads back as the same double, with ".0" on whole numbers so
+    // that every reader takes them as floating point (as nlohmann writes them); a zero
+    // without its sign; not finite (only in a faulted report's inputs): null, as nlohmann.
+    void Number(double value) {
+        Separate();
+        if (!std::isfinite(value)) {
+            text_ += "null";
+            return;
+        }
+        const std::size_t start = text_.size();
+        AppendRoundTripNumber(text_, value);
+        if (text_.find_first_of(".e", start) == std::string::npos)
+            text_ += ".0";
+    }
+    void Text(std::string_view value) {
+        Separate();
+        String(value);
+    }
+    void Text(std::string_view key, std::string_view value) {
+        Key(key);
+        Text(value);
+    }
+    void Number(std::string_view key, double value) {
+        Key(key);
+        Number(value);
+    }
+    std::string Take() { return std::move(text_); }
+
+private:
+    void Separate() {
+        if (!first_)
+            text_ += ',';
+        first_ = false;
+    }
+    // Plain printable ASCII as it is; anything else through nlohmann, whose dump escapes
+    // control characters and replaces bytes that are not UTF-8 with U+FFFD.
+    void String(std::string_view value) {
+        const bool plain = std::all_of(value.begin(), value.end(), [](char ch) {
+            const auto byte = static_cast<unsigned char>(ch);
+            return byte >= 0x20 && byte < 0x7F && ch != '"' && ch != '\\';
+        });
+        if (plain) {
+            text_ += '"';
+            text_ += value;
+            text_ += '"';
+        } else {
+            text_ += nlohmann::json(std::string(value))
+                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
+    }
+
+    std::string text_;
+    bool first_ = true;
+};
+
+void HorizontalPlate(
+    JsonWriter& json, std::string_view key, const std::optional<HorizontalPlateReport>& plate) {
+    json.Key(key);
+    if (!plate) {
+        json.Null();
+        return;
+    }
+    json.Open();
+    json.Number("width", plate->Width);
+    json.Number("thickness", plate->Thickness);
+    json.Number("distance", plate->Distance);
+    json.Close();
+}
+
+// Opens the record and writes line (when given), table, profile, arrangement,
+// axis_distance and plates.
+void Inputs(JsonWriter& json, const SectionReport& report, std::optional<int> line) {
+    json.Open();
+    if (line) {
+        json.Key("line");
+        json.Integer(*line);
+    }
+    json.Text("table", report.TableFile);
+    const ProfilData& p = report.Profile;
+    json.Key("profile");
+    json.Open();
+    json.Text("series", report.Choice.Series);
+    json.Key("size");
+    json.Integer(report.Choice.Size);
+    json.Number("h", p.H);
+    json.Number("b", p.B);
+    json.Number("tf", p.Tf);
+    json.Number("tw", p.Tw);
+    json.Number("A", p.A);
+    json.Number("Ix", p.Ix);
+    json.Number("Iy", p.Iy);
+    json.Close();
+    json.Text("arrangement", report.IsDouble ? "double" : "single");
+    json.Key("axis_distance");
+    if (report.IsDouble)
+        json.Number(report.AxisDistance);
+    else
+        json.Null();
+    json.Key("plates");
+    json.Open();
+    HorizontalPlate(json, "top", report.Top);
+    HorizontalPlate(json, "bottom", report.Bottom);
+    json.Key("sides");
+    if (report.Sides) {
+        json.Open();
+        json.Number("height", report.Sides->Height);
+        json.Number("thickness", report.Sides->Thickness);
+        json.Number("distance", report.Sides->Distance);
+        json.Close();
+    } else {
+        json.Null();
+    }
+    json.Close();
+}
+
+constexpr const char* WindowKeys[ResultCount] = { "H", "B", "A", "Ix", "Iy", "Wx", "Wy" };
+
+} // namespace
+
+std::string ReportJson(const SectionReport& report, std::optional<int> line) {
+    JsonWriter json;
+    Inputs(json, report, line);
+    if (report.Fault != ArithmeticFault::None) {
+        json.Text("error", FaultMessage(report.Fault));
+        json.Close();
+        return json.Take();
+    }
+
+    const SectionValues& w = report.Window;
+    const double values[ResultCount] = { w.H, w.B, w.A, w.Ix, w.Iy, w.Wx, w.Wy };
+    json.Key("window");
+    json.Open();
+    for (std::size_t i = 0; i < ResultCount; ++i)
+        json.Number(WindowKeys[i], values[i]);
+    json.Close();
+    json.Key("window_text");
+    json.Open();
+    for (std::size_t i = 0; i < ResultCount; ++i)
+        json.Text(WindowKeys[i], report.WindowText[i]);
+    json.Close();
+
+    const CentroidalProperties& c = report.Centroidal;
+    json.Key("centroidal");
+    json.Open();
+    json.Number("A", c.A);
+    json.Number("y_centroid", c.YCentroid);
+    json.Number("Ix", c.Ix);
+    json.Number("Iy", c.Iy);
+    json.Number("y_top", c.YTop);
+    json.Number("y_bottom", c.YBottom);
+    json.Number("x_max", c.XMax);
+    json.Number("Wx_top", c.WxTop);
+    json.Number("Wx_bottom", c.WxBottom);
+    json.Number("Wy", c.Wy);
+    json.Number("ix", c.RadiusX);
+    json.Number("iy", c.RadiusY);
+    json.Number("mass_per_m", c.MassPerMetre);
+    json.Close();
+
+    json.Key("parts");
+    json.OpenArray();
+    for (const SectionPart& part : report.Parts) {
+        json.Open();
+        json.Text("part", part.Name);
+        json.Number("A", part.A);
+        json.Number("x", part.X);
+        json.Number("y", part.Y);
+        json.Number("Ix0", part.Ix0);
+        json.Number("Iy0", part.Iy0);
+        json.Close();
+    }
+    json.CloseArray();
+
+    json.Key("notes");
+    json.OpenArray();
+    for (const std::string& note : report.Notes)
+        json.Text(note);
+    json.CloseArray();
+    json.Close();
+    return json.Take();
+}
+
+std::string ErrorJson(int line, std::string_view message) {
+    JsonWriter json;
+    json.Open();
+    json.Key("line");
+    json.Integer(line);
+    json.Text("error", message);
+    json.Close();
+    return json.Take();
+}
