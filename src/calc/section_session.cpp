@@ -302,9 +302,23 @@ int SeriesPosition(const std::string& series) {
     return -1;
 }
 
-void ReplayActions(const CalcCase& calc, WindowReplica& window) {
-    window.ChooseSeries(SeriesPosition(calc.Choice.Series));
+// The profile as the user chooses it: start-up, then the series, then the size. The first
+// two load profiles on the way, and with a table that lacks them the window computes with
+// no profile and reports a fault; the user carries on, and the size chosen next replaces
+// all they wrote. So only the size's computation may end the case.
+void ChooseProfile(const CalcCase& calc, WindowReplica& window) {
+    const auto carryOn = [](auto action) {
+        try {
+            action();
+        } catch (const FaultStop&) { }
+    };
+    carryOn([&] { window.FormCreate(); });
+    carryOn([&] { window.ChooseSeries(SeriesPosition(calc.Choice.Series)); });
     window.ChooseSize(calc.Choice.Size);
+}
+
+void ReplayActions(const CalcCase& calc, WindowReplica& window) {
+    ChooseProfile(calc, window);
     if (!window.ProfileFound())
         return;
 
@@ -342,12 +356,6 @@ void ReplayActions(const CalcCase& calc, WindowReplica& window) {
 
 ReplayResult ReplayCase(const CalcCase& calc, ProfileTableFile& table, SectionState& state) {
     WindowReplica window(table, state);
-    try {
-        window.FormCreate();
-    } catch (const FaultStop&) {
-        // A table without a sound first profile: the window could not start, but the choice
-        // that follows replaces everything this left.
-    }
     try {
         ReplayActions(calc, window);
     } catch (const FaultStop& stop) {
