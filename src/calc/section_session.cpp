@@ -143,7 +143,7 @@ private:
     }
 
     void UpdateSection() {
-        const SectionOutcome outcome = ComputeSection(s_, isDouble_);
+        const SectionRulesOutcome outcome = ApplySectionRules(s_, isDouble_);
         const auto show = [this](Box box, const std::optional<double>& value) {
             if (value)
                 Text(box) = FormatNumber(*value);
