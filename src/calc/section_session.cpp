@@ -314,7 +314,13 @@ void ChooseProfile(const CalcCase& calc, WindowReplica& window) {
     };
     carryOn([&] { window.FormCreate(); });
     carryOn([&] { window.ChooseSeries(SeriesPosition(calc.Choice.Series)); });
-    window.ChooseSize(calc.Choice.Size);
+    try {
+        window.ChooseSize(calc.Choice.Size);
+    } catch (const FaultStop&) {
+        // Computing without the profile fails; what counts is that the table lacks it.
+        if (window.ProfileFound())
+            throw;
+    }
 }
 
 void ReplayActions(const CalcCase& calc, WindowReplica& window) {

@@ -119,7 +119,7 @@ void CalcCommandTest::doubleTakesAnOptionalDistance() {
     // IPE 300: b 15, default axis distance √(4·(8356 − 604)/53.8) = 24.0.
     const auto axisDistance = [](const QStringList& arguments) {
         const Run run = Calc(WithTable(arguments + QStringList { "--format", "json" }));
-        return JsonOf(run.Out)["axis_distance"];
+        return JsonOf(run.Out).value(QStringLiteral("axis_distance"));
     };
     QCOMPARE(axisDistance({ "IPE", "300", "--double=25.5" }).toDouble(), 25.5);
     QCOMPARE(axisDistance({ "IPE", "--double=3", "300" }).toDouble(), 15.0);
