@@ -1,7 +1,8 @@
-// zelmora-calc as a process: start to exit in JSON mode against /bin/true, started
-// alternately; and batches of 10,000 and 100,000 cases, their time and peak memory.
+// zelmora-calc as a process: start to exit in JSON mode against /bin/true and against a
+// bare Qt Core program, started in turn; and batches of 10,000 and 100,000 cases, their
+// time and peak memory.
 //
-//   zelmora_calc_bench ZELMORA_CALC TABLE_FILE [RUNS]
+//   zelmora_calc_bench [RUNS]
 //
 // Prints medians and exits 3 when a target is missed: ≤ 3 ms more than /bin/true, the
 // 100,000-case batch ≤ 1 s, and its peak memory no more than 1 MiB above the 10,000's.
@@ -28,6 +29,7 @@ constexpr double kBatchMemoryGrowthMiB = 1;
 
 struct Sample {
     double Milliseconds = 0;
+    double CpuMilliseconds = 0; // user and system time: less hurt by other load
     double PeakMiB = 0;
 };
 
@@ -59,6 +61,10 @@ bool RunOnce(const std::vector<std::string>& words, Sample& sample) {
     if (wait4(pid, &status, 0, &usage) != pid)
         return false;
     sample.Milliseconds = static_cast<double>(MonotonicNs() - start) / 1e6;
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    sample.CpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     sample.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -87,39 +93,52 @@ std::string WriteBatch(const std::string& directory, int rows) {
     return path;
 }
 
+struct Program {
+    const char* Name;
+    std::vector<std::string> Words;
+    std::vector<double> Milliseconds;
+    std::vector<double> CpuMilliseconds;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ZELMORA_CALC TABLE_FILE [RUNS]\n", argv[0]);
+    const std::string calc = ZELMORA_CALC;
+    const std::string table = ZELMORA_TABLE_FILE;
+    const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 200;
+    if (runs < 1 || runs > 100000) {
+        std::fprintf(stderr, "usage: %s [RUNS]\n", argv[0]);
         return 2;
     }
-    const std::string calc = argv[1];
-    const std::string table = argv[2];
-    const long runs = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 200;
-    if (runs < 1 || runs > 100000)
-        return 2;
 
-    const std::vector<std::string> trueCommand { "/bin/true" };
-    const std::vector<std::string> calcCommand { calc, "--table", table, "IPE", "300", "--double",
-        "--plates", "30x1.2", "--sides", "28x1", "--format", "json" };
-    std::vector<double> trueMs;
-    std::vector<double> calcMs;
+    std::vector<Program> programs {
+        { "/bin/true", { "/bin/true" }, {}, {} },
+        { "bare QCoreApplication", { ZELMORA_QTCORE_FLOOR }, {}, {} },
+        { "zelmora-calc --format json",
+            { calc, "--table", table, "IPE", "300", "--double", "--plates", "30x1.2", "--sides",
+                "28x1", "--format", "json" },
+            {}, {} },
+    };
     Sample sample;
     for (long i = 0; i < runs; ++i) {
-        if (!RunOnce(trueCommand, sample))
-            return 1;
-        trueMs.push_back(sample.Milliseconds);
-        if (!RunOnce(calcCommand, sample)) {
-            std::fprintf(stderr, "zelmora-calc failed\n");
-            return 1;
+        for (Program& program : programs) {
+            if (!RunOnce(program.Words, sample)) {
+                std::fprintf(stderr, "%s failed\n", program.Name);
+                return 1;
+            }
+            program.Milliseconds.push_back(sample.Milliseconds);
+            program.CpuMilliseconds.push_back(sample.CpuMilliseconds);
         }
-        calcMs.push_back(sample.Milliseconds);
     }
-    const double extraMs = Median(calcMs) - Median(trueMs);
-    std::printf("start to exit, median of %ld: zelmora-calc %.2f ms, /bin/true %.2f ms: "
-                "+%.2f ms (target <= %.0f ms)\n",
-        runs, Median(calcMs), Median(trueMs), extraMs, kStartTargetMs);
+    std::printf("start to exit, median of %ld runs each, in turn:\n", runs);
+    for (const Program& program : programs)
+        std::printf("  %-28s %6.2f ms wall, %6.2f ms CPU\n", program.Name,
+            Median(program.Milliseconds), Median(program.CpuMilliseconds));
+    const double extraMs = Median(programs[2].Milliseconds) - Median(programs[0].Milliseconds);
+    std::printf("zelmora-calc against /bin/true: +%.2f ms (target <= %.0f ms); against the bare "
+                "Qt Core program: +%.2f ms\n",
+        extraMs, kStartTargetMs,
+        Median(programs[2].Milliseconds) - Median(programs[1].Milliseconds));
 
     char pattern[] = "/tmp/zelmora-calc-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr)
@@ -131,6 +150,7 @@ int main(int argc, char** argv) {
     for (int s = 0; s < 2; ++s) {
         const std::string batch = WriteBatch(directory, sizes[s]);
         std::vector<double> times;
+        std::vector<double> cpu;
         std::vector<double> peaks;
         for (int i = 0; i < 5; ++i) {
             if (!RunOnce(
@@ -139,12 +159,14 @@ int main(int argc, char** argv) {
                 return 1;
             }
             times.push_back(sample.Milliseconds / 1e3);
+            cpu.push_back(sample.CpuMilliseconds / 1e3);
             peaks.push_back(sample.PeakMiB);
         }
         seconds[s] = Median(times);
         peak[s] = Median(peaks);
-        std::printf("batch of %d cases, JSON Lines, median of 5: %.3f s, peak RSS %.1f MiB\n",
-            sizes[s], seconds[s], peak[s]);
+        std::printf("batch of %d cases, JSON Lines, median of 5: %.3f s wall, %.3f s CPU, peak "
+                    "RSS %.1f MiB\n",
+            sizes[s], seconds[s], Median(cpu), peak[s]);
         std::remove(batch.c_str());
     }
     rmdir(directory.c_str());
