@@ -120,7 +120,6 @@ public:
         ApplyEntry(box);
     }
 
-    [[nodiscard]] bool IsDouble() const { return isDouble_; }
     [[nodiscard]] bool ProfileFound() const { return profileFound_; }
 
 private:
