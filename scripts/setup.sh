@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    libdxflib-dev python3-ezdxf poppler-utils
+    fonts-noto-ui-core fonts-roboto-unhinted
 )
 
 missing=()
