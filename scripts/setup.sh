@@ -7,6 +7,7 @@ packages=(
     clang clang-tidy clang-format libclang-rt-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev
     fonts-dejavu-core
     libdxflib-dev python3-ezdxf poppler-utils
     fonts-noto-ui-core fonts-roboto-unhinted

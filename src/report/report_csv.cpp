@@ -1,0 +1,173 @@
+#include "report/report_formats.h"
+#include "report/report_number.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The columns: the JSON keys joined by '_' (without the "plates" level), then the notes
+// and the error. One table for single cases, batch rows and failed rows alike.
+constexpr std::array Columns {
+    "line",
+    "table",
+    "profile_series",
+    "profile_size",
+    "profile_h",
+    "profile_b",
+    "profile_tf",
+    "profile_tw",
+    "profile_A",
+    "profile_Ix",
+    "profile_Iy",
+    "arrangement",
+    "axis_distance",
+    "top_width",
+    "top_thickness",
+    "top_distance",
+    "bottom_width",
+    "bottom_thickness",
+    "bottom_distance",
+    "sides_height",
+    "sides_thickness",
+    "sides_distance",
+    "window_H",
+    "window_B",
+    "window_A",
+    "window_Ix",
+    "window_Iy",
+    "window_Wx",
+    "window_Wy",
+    "centroidal_A",
+    "centroidal_y_centroid",
+    "centroidal_Ix",
+    "centroidal_Iy",
+    "centroidal_y_top",
+    "centroidal_y_bottom",
+    "centroidal_x_max",
+    "centroidal_Wx_top",
+    "centroidal_Wx_bottom",
+    "centroidal_Wy",
+    "centroidal_ix",
+    "centroidal_iy",
+    "centroidal_mass_per_m",
+    "notes",
+    "error",
+};
+
+// RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
+void AppendField(std::string& row, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        row += field;
+        return;
+    }
+    row += '"';
+    for (const char ch : field) {
+        if (ch == '"')
+            row += '"';
+        row += ch;
+    }
+    row += '"';
+}
+
+std::string Join(const std::vector<std::string>& fields) {
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            row += ',';
+        AppendField(row, fields[i]);
+    }
+    return row;
+}
+
+class Row {
+public:
+    void Text(std::string_view text) { fields_.emplace_back(text); }
+    void Number(double value) { fields_.push_back(RoundTripNumber(value)); }
+    void Empty(std::size_t count = 1) { fields_.insert(fields_.end(), count, std::string()); }
+    // Empty fields up to the last column, the error.
+    void EmptyToError() { fields_.resize(Columns.size() - 1); }
+    [[nodiscard]] std::string Finish() {
+        fields_.resize(Columns.size());
+        return Join(fields_);
+    }
+
+private:
+    std::vector<std::string> fields_;
+};
+
+void Inputs(Row& row, const SectionReport& report, std::optional<int> line) {
+    if (line)
+        row.Text(std::to_string(*line));
+    else
+        row.Empty();
+    row.Text(report.TableFile);
+    row.Text(report.Choice.Series);
+    row.Text(std::to_string(report.Choice.Size));
+    const ProfilData& p = report.Profile;
+    for (const double value : { p.H, p.B, p.Tf, p.Tw, p.A, p.Ix, p.Iy })
+        row.Number(value);
+    row.Text(report.IsDouble ? "double" : "single");
+    if (report.IsDouble)
+        row.Number(report.AxisDistance);
+    else
+        row.Empty();
+    for (const auto* plate : { &report.Top, &report.Bottom }) {
+        if (*plate) {
+            row.Number((*plate)->Width);
+            row.Number((*plate)->Thickness);
+            row.Number((*plate)->Distance);
+        } else {
+            row.Empty(3);
+        }
+    }
+    if (report.Sides) {
+        row.Number(report.Sides->Height);
+        row.Number(report.Sides->Thickness);
+        row.Number(report.Sides->Distance);
+    } else {
+        row.Empty(3);
+    }
+}
+
+} // namespace
+
+std::string CsvHeader() {
+    std::vector<std::string> names(Columns.begin(), Columns.end());
+    return Join(names);
+}
+
+std::string CsvRow(const SectionReport& report, std::optional<int> line) {
+    Row row;
+    Inputs(row, report, line);
+    if (report.Fault != ArithmeticFault::None) {
+        // Inputs, no values, the fault in the error column.
+        row.EmptyToError();
+        row.Text(FaultMessage(report.Fault));
+        return row.Finish();
+    }
+    const SectionValues& w = report.Window;
+    for (const double value : { w.H, w.B, w.A, w.Ix, w.Iy, w.Wx, w.Wy })
+        row.Number(value);
+    const CentroidalProperties& c = report.Centroidal;
+    for (const double value : { c.A, c.YCentroid, c.Ix, c.Iy, c.YTop, c.YBottom, c.XMax, c.WxTop,
+             c.WxBottom, c.Wy, c.RadiusX, c.RadiusY, c.MassPerMetre })
+        row.Number(value);
+    std::string notes;
+    for (const std::string& note : report.Notes) {
+        if (!notes.empty())
+            notes += ' ';
+        notes += note;
+    }
+    row.Text(notes);
+    return row.Finish();
+}
+
+std::string CsvErrorRow(int line, std::string_view message) {
+    Row row;
+    row.Text(std::to_string(line));
+    row.EmptyToError();
+    row.Text(message);
+    return row.Finish();
+}

@@ -1,0 +1,51 @@
+#include "report/report_number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string NonFinite(double value) {
+    if (std::isnan(value))
+        return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+} // namespace
+
+std::string RoundTripNumber(double value) {
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (value == 0)
+        value = 0; // no "-0"
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    if (error != std::errc {})
+        return NonFinite(value);
+    return std::string(text, end);
+}
+
+std::string ReadableNumber(double value, int significant) {
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (value == 0)
+        return "0";
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const int decimals = std::clamp(significant - 1 - magnitude, 0, 17);
+    // Room for the longest fixed-point double: 309 digits, sign, point, 17 decimals.
+    char text[340];
+    const auto [end, error]
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (error != std::errc {})
+        return RoundTripNumber(value);
+    std::string result(text, end);
+    if (result.find('.') != std::string::npos) {
+        result.erase(result.find_last_not_of('0') + 1);
+        if (result.back() == '.')
+            result.pop_back();
+    }
+    if (result == "-0")
+        return "0";
+    return result;
+}

@@ -1,0 +1,217 @@
+#include "report/report_formats.h"
+#include "report/report_number.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Numbers for people: six significant digits, '.' in every locale. JSON and CSV give them
+// at full precision.
+std::string Num(double value) {
+    return ReadableNumber(value, 6);
+}
+
+std::string Signed(double value) {
+    const std::string text = Num(value);
+    return value > 0 ? "+" + text : text;
+}
+
+// Columns are lined up by the characters shown, so a UTF-8 sequence ("²", "×") counts once.
+std::size_t DisplayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+        [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
+enum class Align { Left, Right };
+
+using Cells = std::vector<std::string>;
+
+// Rows of cells in columns two blanks apart, each row indented; no trailing blanks.
+void AppendTable(std::string& out, const std::vector<Cells>& rows, const std::vector<Align>& align,
+    std::string_view indent = "  ") {
+    std::vector<std::size_t> widths(align.size(), 0);
+    for (const Cells& row : rows)
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+    for (const Cells& row : rows) {
+        std::string line(indent);
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i) {
+            if (i > 0)
+                line += "  ";
+            const std::string padding(widths[i] - DisplayWidth(row[i]), ' ');
+            line += align[i] == Align::Left ? row[i] + padding : padding + row[i];
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line;
+        out += '\n';
+    }
+}
+
+// An operator between two terms of a formula: no line break next to it.
+bool IsOperator(std::string_view word) {
+    return word == "+" || word == "-" || word == "−" || word == "=" || word == "·" || word == "×"
+        || word == "/";
+}
+
+// text broken at blanks into lines of at most 92 characters where it can be, the first line
+// after first, the rest after rest; a formula (h/2 + Th + s) stays on one line.
+void AppendWrapped(
+    std::string& out, std::string_view text, std::string_view first, std::string_view rest) {
+    constexpr std::size_t width = 92;
+    std::string line(first);
+    bool empty = true;
+    std::string_view previous;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        // Counts the rest of a formula with its first term.
+        std::size_t needed = DisplayWidth(word);
+        for (std::size_t next = end; next < text.size();) {
+            std::size_t after = text.find(' ', next + 1);
+            if (after == std::string_view::npos)
+                after = text.size();
+            const std::string_view op = text.substr(next + 1, after - next - 1);
+            if (!IsOperator(op) || after >= text.size())
+                break;
+            std::size_t termEnd = text.find(' ', after + 1);
+            if (termEnd == std::string_view::npos)
+                termEnd = text.size();
+            needed += 1 + DisplayWidth(op) + 1
+                + DisplayWidth(text.substr(after + 1, termEnd - after - 1));
+            next = termEnd;
+        }
+        const bool inFormula = IsOperator(word) || IsOperator(previous);
+        if (!empty && !inFormula && DisplayWidth(line) + 1 + needed > width) {
+            out += line + '\n';
+            line = rest;
+            empty = true;
+        }
+        if (!empty)
+            line += ' ';
+        line += word;
+        empty = false;
+        previous = word;
+        start = end + 1;
+    }
+    out += line + '\n';
+}
+
+void AppendInputs(std::string& out, const SectionReport& report) {
+    const ProfilData& p = report.Profile;
+    std::vector<Cells> rows;
+    rows.push_back({ "Table file", report.TableFile });
+    rows.push_back({ "Profile",
+        report.Choice.Series + " " + std::to_string(report.Choice.Size) + ": h = " + Num(p.H)
+            + " cm, b = " + Num(p.B) + " cm, tf = " + Num(p.Tf) + " cm, tw = " + Num(p.Tw)
+            + " cm," });
+    rows.push_back({ "",
+        "A = " + Num(p.A) + " cm², Ix = " + Num(p.Ix) + " cm⁴, Iy = " + Num(p.Iy)
+            + " cm⁴ (catalogue row)" });
+    rows.push_back({ "Arrangement",
+        report.IsDouble
+            ? "double, axis distance e = " + Num(report.AxisDistance) + " cm between the webs"
+            : std::string("single") });
+    const auto horizontal = [](const std::optional<HorizontalPlateReport>& plate, bool top) {
+        if (!plate)
+            return std::string("none");
+        return Num(plate->Width) + " × " + Num(plate->Thickness)
+            + " cm (width × thickness), mid-thickness at y = "
+            + Signed(top ? plate->Distance : -plate->Distance) + " cm";
+    };
+    rows.push_back({ "Top plate", horizontal(report.Top, true) });
+    rows.push_back({ "Bottom plate", horizontal(report.Bottom, false) });
+    rows.push_back({ "Side plates",
+        report.Sides ? "2 × " + Num(report.Sides->Height) + " × " + Num(report.Sides->Thickness)
+                + " cm (height × thickness), mid-thickness at x = ±" + Num(report.Sides->Distance)
+                + " cm"
+                     : std::string("none") });
+    AppendTable(out, rows, { Align::Left, Align::Left }, "");
+}
+
+void AppendParts(std::string& out, const SectionReport& report) {
+    out += "\nParts (x from the axis of symmetry, y up from the profiles' mid-height; y_c = "
+        + Num(report.Centroidal.YCentroid) + " cm)\n";
+    std::vector<Cells> rows;
+    rows.push_back({ "part", "A", "x", "y", "Ix0", "Iy0", "A·(y − y_c)²", "A·x²" });
+    rows.push_back({ "", "cm²", "cm", "cm", "cm⁴", "cm⁴", "cm⁴", "cm⁴" });
+    double a = 0;
+    double ix0 = 0;
+    double iy0 = 0;
+    double ixTransfer = 0;
+    double iyTransfer = 0;
+    for (const SectionPart& part : report.Parts) {
+        rows.push_back({ part.Name, Num(part.A), Num(part.X), Num(part.Y), Num(part.Ix0),
+            Num(part.Iy0), Num(part.IxTransfer), Num(part.IyTransfer) });
+        a += part.A;
+        ix0 += part.Ix0;
+        iy0 += part.Iy0;
+        ixTransfer += part.IxTransfer;
+        iyTransfer += part.IyTransfer;
+    }
+    rows.push_back({ "sum", Num(a), "", "", Num(ix0), Num(iy0), Num(ixTransfer), Num(iyTransfer) });
+    AppendTable(out, rows,
+        { Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
+            Align::Right, Align::Right });
+}
+
+void AppendWindow(std::string& out, const SectionReport& report) {
+    out += "\nWindow values (as the window shows them; unrounded)\n";
+    const SectionValues& w = report.Window;
+    const double values[ResultCount] = { w.H, w.B, w.A, w.Ix, w.Iy, w.Wx, w.Wy };
+    static constexpr const char* names[ResultCount] = { "H", "B", "A", "Ix", "Iy", "Wx", "Wy" };
+    static constexpr const char* units[ResultCount]
+        = { "cm", "cm", "cm²", "cm⁴", "cm⁴", "cm³", "cm³" };
+    std::vector<Cells> rows;
+    for (std::size_t i = 0; i < ResultCount; ++i)
+        rows.push_back({ report.WindowText[i], names[i], "=", Num(values[i]), units[i] });
+    AppendTable(out, rows, { Align::Left, Align::Left, Align::Left, Align::Right, Align::Left });
+}
+
+void AppendCentroidal(std::string& out, const SectionReport& report) {
+    out += "\nCentroidal properties (about the true centroidal axes)\n";
+    const CentroidalProperties& c = report.Centroidal;
+    const std::vector<Cells> rows {
+        { "A", "=", Num(c.A), "cm²", "area" },
+        { "y_c", "=", Num(c.YCentroid), "cm", "centroid above the profiles' mid-height" },
+        { "Ix", "=", Num(c.Ix), "cm⁴", "" },
+        { "Iy", "=", Num(c.Iy), "cm⁴", "" },
+        { "y_top", "=", Num(c.YTop), "cm", "centroid to the highest fibre" },
+        { "y_bottom", "=", Num(c.YBottom), "cm", "centroid to the lowest fibre" },
+        { "x_max", "=", Num(c.XMax), "cm", "axis of symmetry to the farthest fibre" },
+        { "Wx_top", "=", Num(c.WxTop), "cm³", "Ix / y_top" },
+        { "Wx_bottom", "=", Num(c.WxBottom), "cm³", "Ix / y_bottom" },
+        { "Wy", "=", Num(c.Wy), "cm³", "Iy / x_max" },
+        { "ix", "=", Num(c.RadiusX), "cm", "√(Ix / A)" },
+        { "iy", "=", Num(c.RadiusY), "cm", "√(Iy / A)" },
+        { "mass", "=", Num(c.MassPerMetre), "kg/m", "steel, 7850 kg/m³" },
+    };
+    AppendTable(out, rows, { Align::Left, Align::Left, Align::Right, Align::Left, Align::Left });
+}
+
+} // namespace
+
+std::string ReportText(const SectionReport& report) {
+    std::string out = "Zelmora section report (lengths cm, areas cm², second moments cm⁴, "
+                      "moduli cm³)\n\n";
+    AppendInputs(out, report);
+    if (report.Fault != ArithmeticFault::None) {
+        out += "\nNo values: the computation stopped with \"";
+        out += FaultMessage(report.Fault);
+        out += "\".\n";
+        return out;
+    }
+    AppendParts(out, report);
+    AppendWindow(out, report);
+    AppendCentroidal(out, report);
+    out += "\nNotes\n";
+    if (report.Notes.empty())
+        out += "  The window's values agree with the centroidal ones within 0.05 %.\n";
+    for (const std::string& note : report.Notes)
+        AppendWrapped(out, note, "  - ", "    ");
+    return out;
+}
