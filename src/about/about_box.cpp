@@ -2,6 +2,7 @@
 
 #include "about/product_info.h"
 #include "about/program_icon.h"
+#include "app/bundled_fonts.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -30,7 +31,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(298, 213);
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
+    QFont dialogFont = LatinCaptionFont();
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 

@@ -2,6 +2,7 @@
 
 #include "about/product_info.h"
 #include "about/program_icon.h"
+#include "app/bundled_fonts.h"
 #include "app/item_height_delegate.h"
 
 #include <QCloseEvent>
@@ -57,14 +58,20 @@ void TForm1::SetUpControls() {
     setPalette(background);
     setAutoFillBackground(true);
 
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    // Bundled faces, so that the captions fit the layout on every desktop.
+    QFont windowFont = PersianCaptionFont();
     windowFont.setPixelSize(11);
     setFont(windowFont);
-    QFont resultFont(QStringLiteral("ERH Co. MM P2"));
+    QFont resultFont = LatinCaptionFont();
     resultFont.setPixelSize(16);
     for (QLabel* label :
         { ui.ProfilH, ui.ProfilB, ui.ProfilA, ui.ProfilIx, ui.ProfilIy, ui.ProfilWx, ui.ProfilWy })
         label->setFont(resultFont);
+    // The exponents keep the window's size in the results' face, whose digits fit them.
+    QFont exponentFont = LatinCaptionFont();
+    exponentFont.setPixelSize(11);
+    for (QLabel* label : { ui.PowA, ui.PowIx, ui.PowIy, ui.PowWx, ui.PowWy })
+        label->setFont(exponentFont);
 
     // Labels size themselves to their caption, except the zoom bar's and the exponents.
     const QList<QLabel*> fixedSize { ui.ZoomOut, ui.ZoomIn, ui.PowA, ui.PowIx, ui.PowIy, ui.PowWx,

@@ -117,7 +117,7 @@ void MainWindowTest::windowFrame() {
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w.font().pixelSize(), 11);
     QCOMPARE(w.findChild<QLabel*>("ProfilH")->font().pixelSize(), 16);
-    QCOMPARE(w.findChild<QLabel*>("ProfilH")->font().family(), QStringLiteral("ERH Co. MM P2"));
+    QCOMPARE(w.findChild<QLabel*>("ProfilH")->font().families().first(), QStringLiteral("Carlito"));
     QCOMPARE(w.findChild<QLabel*>("PowA")->font().pixelSize(), 11);
     QCOMPARE(Form1, &w);
 }
