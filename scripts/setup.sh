@@ -10,7 +10,6 @@ packages=(
     nlohmann-json3-dev
     fonts-dejavu-core
     libdxflib-dev python3-ezdxf poppler-utils
-    fonts-noto-ui-core fonts-roboto-unhinted
 )
 
 missing=()

@@ -2,7 +2,7 @@
 
 #include "outputs/report_headings.h"
 #include "outputs/report_quantities.h"
-#include "outputs/value_text.h"
+#include "report/report_number.h"
 
 #include <array>
 #include <initializer_list>
@@ -12,7 +12,7 @@ namespace {
 constexpr int DetailDigits = 6;
 
 std::string Value(double value) {
-    return ValueText(value, DetailDigits);
+    return ReadableNumber(value, DetailDigits);
 }
 
 // A Persian heading, right to left and on the right, as the window writes it.

@@ -41,10 +41,7 @@ void DetailsWindow::Open() {
 void DetailsWindow::Refresh() {
     // The reader keeps their place in the text.
     const int position = view_->verticalScrollBar()->value();
-    view_->setHtml(QString::fromStdString(ReportDetailsHtml(WindowReport(form_))));
+    html_ = QString::fromStdString(ReportDetailsHtml(WindowReport(form_)));
+    view_->setHtml(html_);
     view_->verticalScrollBar()->setValue(position);
-}
-
-QString DetailsWindow::Html() const {
-    return view_->toHtml();
 }

@@ -21,9 +21,11 @@ public:
     // Shows the report of the main window's section as it is now.
     void Refresh();
 
-    [[nodiscard]] QString Html() const;
+    // The page shown, as made from the report.
+    [[nodiscard]] const QString& Html() const { return html_; }
 
 private:
+    QString html_;
     TForm1& form_;
     QTextBrowser* view_;
 };

@@ -1,10 +1,8 @@
 #include "outputs/report_quantities.h"
 
-#include "outputs/value_text.h"
+#include "report/report_number.h"
 
 namespace {
-
-constexpr int ClipboardDigits = 6;
 
 constexpr const char* Cm = "cm";
 constexpr const char* Cm2 = "cm²";
@@ -81,7 +79,7 @@ std::string QuantitiesTsv(const std::vector<Quantity>& quantities) {
     for (const Quantity& q : quantities) {
         text += q.Symbol;
         text += '\t';
-        text += ValueText(q.Value, ClipboardDigits);
+        text += RoundTripNumber(q.Value);
         text += '\t';
         text += q.Unit;
         text += '\n';
@@ -116,9 +114,8 @@ std::string HtmlEscaped(std::string_view text) {
 std::string QuantitiesHtml(const std::vector<Quantity>& quantities) {
     std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
     for (const Quantity& q : quantities) {
-        html += "<tr><td>" + HtmlEscaped(q.Symbol) + "</td><td>"
-            + ValueText(q.Value, ClipboardDigits) + "</td><td>" + HtmlEscaped(q.Unit)
-            + "</td></tr>\n";
+        html += "<tr><td>" + HtmlEscaped(q.Symbol) + "</td><td>" + RoundTripNumber(q.Value)
+            + "</td><td>" + HtmlEscaped(q.Unit) + "</td></tr>\n";
     }
     html += "</table></body></html>\n";
     return html;

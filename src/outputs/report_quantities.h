@@ -19,8 +19,8 @@ struct Quantity {
 // a report with a fault.
 [[nodiscard]] std::vector<Quantity> ReportQuantities(const SectionReport& report);
 
-// One line a quantity: symbol, value (six significant digits), unit, separated by tabs,
-// each line ending in a newline.
+// One line a quantity: symbol, value (full precision: the shortest text that reads back
+// as the same double), unit, separated by tabs, each line ending in a newline.
 [[nodiscard]] std::string QuantitiesTsv(const std::vector<Quantity>& quantities);
 
 // The same rows as an HTML table of three columns.

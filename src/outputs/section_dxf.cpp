@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double MmPerCm = 10;
+constexpr int DimensionDigits = 5;
 constexpr const char* ProfilesLayer = "PROFILES";
 constexpr const char* PlatesLayer = "PLATES";
 constexpr const char* AxesLayer = "AXES";
@@ -124,7 +125,7 @@ void WriteDimension(DxfDrawing& drawing, const DimensionLine& d, double textHeig
         drawing.Line(DimensionsLayer, at(end - tick, offset - tick), at(end + tick, offset + tick));
     }
     const double middle = (from + to) * 0.5;
-    const std::string text = DimensionText(d, MmPerCm, 1, " x ");
+    const std::string text = DimensionText(d, MmPerCm, DimensionDigits, " x ");
     // Horizontal texts sit above their line, vertical ones left of it, reading upwards.
     const double gap = textHeight * 0.4;
     if (d.Horizontal)

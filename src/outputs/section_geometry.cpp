@@ -1,6 +1,6 @@
 #include "outputs/section_geometry.h"
 
-#include "outputs/value_text.h"
+#include "report/report_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,11 +114,11 @@ std::optional<SectionGeometry> SectionGeometryOf(const SectionReport& report) {
 }
 
 std::string DimensionText(
-    const DimensionLine& dimension, double unitsPerCm, int decimals, std::string_view times) {
-    std::string text = FixedText(dimension.Length * unitsPerCm, decimals);
+    const DimensionLine& dimension, double unitsPerCm, int significant, std::string_view times) {
+    std::string text = ReadableNumber(dimension.Length * unitsPerCm, significant);
     if (dimension.Thickness) {
         text += times;
-        text += FixedText(*dimension.Thickness * unitsPerCm, decimals);
+        text += ReadableNumber(*dimension.Thickness * unitsPerCm, significant);
     }
     return text;
 }

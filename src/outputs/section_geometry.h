@@ -52,8 +52,8 @@ struct SectionGeometry {
 // size. Nothing when the report has a fault or no parts.
 [[nodiscard]] std::optional<SectionGeometry> SectionGeometryOf(const SectionReport& report);
 
-// The text of a dimension: "30.00", or "30.00 × 1.20" for a plate (times is the sign
-// between), with lengths scaled by unitsPerCm (1 for cm, 10 for mm) and the given number
-// of decimals.
+// The text of a dimension: "30", or "30 × 1.2" for a plate (times is the sign between),
+// with lengths scaled by unitsPerCm (1 for cm, 10 for mm), rounded to the given number of
+// significant digits.
 [[nodiscard]] std::string DimensionText(
-    const DimensionLine& dimension, double unitsPerCm, int decimals, std::string_view times);
+    const DimensionLine& dimension, double unitsPerCm, int significant, std::string_view times);

@@ -1,9 +1,10 @@
 #include "outputs/sheet_fonts.h"
 
+#include "app/bundled_fonts.h"
+
 namespace {
 
-QFont SheetFont(const QString& family, double points, bool bold) {
-    QFont font(family);
+QFont SheetFont(QFont font, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     // Outlines, not hinted pixels: the page is printed or scaled.
@@ -14,11 +15,11 @@ QFont SheetFont(const QString& family, double points, bool bold) {
 } // namespace
 
 QFont SheetPersianFont(double points, bool bold) {
-    return SheetFont(QStringLiteral("Noto Naskh Arabic UI"), points, bold);
+    return SheetFont(PersianCaptionFont(), points, bold);
 }
 
 QFont SheetLatinFont(double points, bool bold) {
-    QFont font = SheetFont(QStringLiteral("Roboto Condensed"), points, bold);
+    QFont font = SheetFont(LatinCaptionFont(), points, bold);
     // Any letter spacing (of at least 1/64 pixel) turns the ligatures off, so "fi" stays two
     // letters and a search in the PDF finds "profile".
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The calculation sheet's faces: Noto Naskh Arabic UI for Persian, Roboto Condensed for
-// Latin text and numbers.
+// The calculation sheet's faces: the program's bundled faces (app/bundled_fonts), so that
+// the PDF embeds them and looks the same on every machine.
 
 #include <QFont>
 

@@ -1,9 +1,10 @@
 #include "app/main_window.h"
 #include "details/details_window.h"
+#include "outputs/calculation_sheet.h"
 #include "outputs/report_menu.h"
 #include "outputs/report_quantities.h"
-#include "outputs/value_text.h"
 #include "outputs/window_report.h"
+#include "report/report_number.h"
 #include "support/gui_fixture.h"
 
 #include <QAction>
@@ -91,6 +92,12 @@ void RightClick(TForm1& w, QWidget* control, QPoint point = {}) {
     if (point.isNull())
         point = control->rect().center();
     QTest::mouseClick(w.windowHandle(), Qt::RightButton, Qt::NoModifier, control->mapTo(&w, point));
+}
+
+// The details' row of the top plate with the given width.
+QString TopPlateRow(const char* width) {
+    return QStringLiteral("<td align=\"left\">top plate</td><td align=\"right\">%1</td>")
+        .arg(width);
 }
 
 QMenu* OpenPopup() {
@@ -209,21 +216,20 @@ void ReportMenuTest::copyPutsTabSeparatedTextAndHtml() {
         QCOMPARE(cells.size(), 3);
         QCOMPARE(cells[0], QString::fromStdString(expected[i].Symbol));
         QCOMPARE(cells[2], QString::fromStdString(expected[i].Unit));
-        // A plain number: digits, one '.', maybe a sign; six significant digits.
+        // A plain number (digits, one '.', maybe a sign) that reads back as the value.
         QVERIFY2(QRegularExpression("^-?[0-9]+(\\.[0-9]+)?$").match(cells[1]).hasMatch(),
             qPrintable(cells[1]));
         bool ok = false;
-        const double value = cells[1].toDouble(&ok);
+        QCOMPARE(cells[1].toDouble(&ok), expected[i].Value);
         QVERIFY(ok);
-        QVERIFY(std::fabs(value - expected[i].Value) <= 5e-6 * std::fabs(expected[i].Value));
     }
     // The values a user checks by hand: plates cut back to 10 between the side plates.
-    for (const char* line : { "Bh top\t10.0000\tcm", "Th bottom\t1.00000\tcm", "Hv\t25.0000\tcm",
-             "H window\t25.0000\tcm", "B window\t12.0000\tcm", "A\t100.000\tcm²" })
+    for (const char* line : { "Bh top\t10\tcm", "Th bottom\t1\tcm", "Hv\t25\tcm",
+             "H window\t25\tcm", "B window\t12\tcm", "A\t100\tcm²" })
         QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
     const QString html = data->html();
     QVERIFY(html.contains("<table>"));
-    QVERIFY(html.contains(QString::fromUtf8("<tr><td>Hv</td><td>25.0000</td><td>cm</td></tr>")));
+    QVERIFY(html.contains(QString::fromUtf8("<tr><td>Hv</td><td>25</td><td>cm</td></tr>")));
     QCOMPARE(html.count("<tr>"), static_cast<qsizetype>(expected.size()));
     QCOMPARE(f->messages.Texts, QStringList());
 }
@@ -247,7 +253,7 @@ void ReportMenuTest::detailsFollowTheSectionAndLeaveTheFocus() {
     menu->DetailsAction->trigger();
     DetailsWindow* details = menu->Details;
     QVERIFY(QTest::qWaitForWindowExposed(details));
-    QVERIFY(details->Html().contains("12.0000"));
+    QVERIFY(details->Html().contains(TopPlateRow("12")));
     // Window systems honour this; the offscreen platform activates every window it shows,
     // so the test gives the main window back its activation as such a system would keep it.
     QVERIFY(details->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -256,8 +262,8 @@ void ReportMenuTest::detailsFollowTheSectionAndLeaveTheFocus() {
     QCOMPARE(QApplication::focusWidget(), w->ui.HorBBox);
 
     TypeAndEnter(w->ui.HorBBox, "14");
-    QVERIFY(details->Html().contains("14.0000"));
-    QVERIFY(!details->Html().contains("12.0000"));
+    QVERIFY(details->Html().contains(TopPlateRow("14")));
+    QVERIFY(!details->Html().contains(TopPlateRow("12")));
     QCOMPARE(QApplication::activeWindow(), w);
     QCOMPARE(QApplication::focusWidget(), w->ui.HorBBox);
 
@@ -266,12 +272,12 @@ void ReportMenuTest::detailsFollowTheSectionAndLeaveTheFocus() {
     TypeAndEnter(w->ui.HorBBox, "1e200");
     QCOMPARE(f->messages.Texts, QStringList { "Floating point overflow" });
     QVERIFY(details->Html().contains("Floating point overflow"));
-    QVERIFY(!details->Html().contains("14.0000"));
+    QVERIFY(!details->Html().contains(TopPlateRow("14")));
     // The error box took the activation; with it given back, updates keep it.
     w->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), w);
     TypeAndEnter(w->ui.HorBBox, "13");
-    QVERIFY(details->Html().contains("13.0000"));
+    QVERIFY(details->Html().contains(TopPlateRow("13")));
     QCOMPARE(QApplication::activeWindow(), w);
 }
 
@@ -290,12 +296,15 @@ void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
     const QString text = PdfText(savePath);
     const SectionReport report = WindowReport(*w);
     QStringList values;
-    for (const Quantity& q : ReportQuantities(report))
-        values << QString::fromStdString(ValueText(q.Value, 4));
+    // The window's own values appear as the window shows them, with their captions.
+    for (const Quantity& q : ReportQuantities(report)) {
+        if (!q.Symbol.ends_with(" window"))
+            values << QString::fromStdString(SheetNumber(q.Value));
+    }
     for (const SectionPart& part : report.Parts) {
         for (const double value :
             { part.A, part.X, part.Y, part.Ix0, part.Iy0, part.IxTransfer, part.IyTransfer })
-            values << QString::fromStdString(ValueText(value, 4));
+            values << QString::fromStdString(SheetNumber(value));
         values << QString::fromStdString(part.Name);
     }
     for (const std::string& caption : report.WindowText)
@@ -310,8 +319,8 @@ void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
     // One page, the two faces embedded.
     QVERIFY(RunTool("pdfinfo", { savePath }).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString fonts = RunTool("pdffonts", { savePath });
-    QVERIFY2(fonts.contains("NotoNaskhArabicUI"), qPrintable(fonts));
-    QVERIFY2(fonts.contains("RobotoCondensed"), qPrintable(fonts));
+    QVERIFY2(fonts.contains("DejaVuSansCondensed"), qPrintable(fonts));
+    QVERIFY2(fonts.contains("Carlito"), qPrintable(fonts));
     QVERIFY2(
         !fonts.contains(QRegularExpression(" no\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*\\n")),
         qPrintable(fonts));
@@ -387,7 +396,7 @@ void ReportMenuTest::dxfIsCleanAndTrue() {
     const SectionValues window = WindowReport(*w).Window;
     QVERIFY(std::fabs(dxf["width"].toDouble() - window.B * 10) < 1e-6);
     QVERIFY(std::fabs(dxf["height"].toDouble() - window.H * 10) < 1e-6);
-    const QString heightText = QString::fromStdString(FixedText(window.H * 10, 1));
+    const QString heightText = QString::fromStdString(ReadableNumber(window.H * 10, 5));
     QVERIFY(layers["DIMENSIONS"].toObject()["texts"].toArray().contains(heightText));
 }
 
