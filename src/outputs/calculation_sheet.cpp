@@ -3,6 +3,7 @@
 #include "about/product_info.h"
 #include "outputs/report_headings.h"
 #include "outputs/section_geometry.h"
+#include "outputs/sheet_number.h"
 #include "outputs/sheet_fonts.h"
 #include "report/report_number.h"
 
@@ -15,13 +16,12 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr int SheetDigits = 4;
+constexpr int DimensionDigits = 4;
 constexpr double PageWidth = 210; // mm
 constexpr double PageHeight = 297;
 constexpr double Margin = 15;
@@ -300,7 +300,7 @@ void DrawSectionDrawing(SheetPainter& sheet, const SectionReport& report, const 
             painter.drawLine(
                 point(end - tick, d.Offset - tick), point(end + tick, d.Offset + tick));
         }
-        const QString text = QString::fromStdString(DimensionText(d, 1, SheetDigits, " × "));
+        const QString text = QString::fromStdString(DimensionText(d, 1, DimensionDigits, " × "));
         const QPointF middle = point((d.From + d.To) * 0.5, d.Offset);
         painter.save();
         painter.translate(middle);
@@ -404,29 +404,6 @@ void DrawFooter(SheetPainter& sheet) {
 }
 
 } // namespace
-
-std::string SheetNumber(double value) {
-    if (!std::isfinite(value) || value == 0)
-        return ReadableNumber(value);
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::clamp(SheetDigits - 1 - magnitude, 0, 17);
-    std::array<char, 340> text {};
-    const auto [end, error] = std::to_chars(
-        text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
-    if (error != std::errc {})
-        return ReadableNumber(value, SheetDigits);
-    std::string result(text.data(), end);
-    // A value that rounds up to the next power of ten (9.9996 → "10.000") has one decimal
-    // too many.
-    double rounded = 0;
-    std::from_chars(result.data(), result.data() + result.size(), rounded);
-    if (decimals > 0 && std::fabs(rounded) >= std::pow(10.0, magnitude + 1)) {
-        const auto shorter = std::to_chars(
-            text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals - 1);
-        result.assign(text.data(), shorter.ptr);
-    }
-    return result;
-}
 
 SheetStamp TodaysStamp() {
     return { QDate::currentDate().toString(Qt::ISODate) };

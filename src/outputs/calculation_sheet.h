@@ -15,11 +15,6 @@ struct SheetStamp {
     QString Date; // ISO 8601, e.g. "2026-12-16"
 };
 
-// A number as the sheet prints it: four significant digits, trailing zeros kept so that
-// every number shows its precision ("6.000", "1943", "0.8333"), '.' as the decimal point
-// in every locale; fixed notation.
-[[nodiscard]] std::string SheetNumber(double value);
-
 // Today's stamp.
 [[nodiscard]] SheetStamp TodaysStamp();
 
