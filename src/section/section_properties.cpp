@@ -243,25 +243,51 @@ SectionResults ComputeResults(const SectionState& state, bool isDouble) {
     return results;
 }
 
-SectionOutcome ComputeSection(SectionState& state, bool isDouble) {
-    SectionOutcome outcome;
-    // One watch over the rules and the values: the first fault of either ends the action.
-    const FpFaultWatch watch;
+namespace {
 
+// The placement rules applied to state, then the seven values of the placed section.
+SectionResults PlaceAndCompute(SectionState& state, bool isDouble, PlateBoxUpdates& boxes) {
     const Symbols symbols = SymbolsOf(state, isDouble);
-    PlaceHorizontalPlates(state, isDouble, symbols, outcome.Boxes);
-    PlaceVerticalPlates(state, isDouble, symbols, outcome.Boxes);
-    ResolveClash(state, outcome.Boxes);
+    PlaceHorizontalPlates(state, isDouble, symbols, boxes);
+    PlaceVerticalPlates(state, isDouble, symbols, boxes);
+    ResolveClash(state, boxes);
 
     SectionResults results = ComputeValues(state, isDouble, symbols);
     state.TotalH = results.Values.H;
     state.TotalB = results.Values.B;
     if (results.HorPlateShift)
         state.HorPlateShift = *results.HorPlateShift;
+    return results;
+}
+
+// What Finish decides without writing the captions: a one-decimal caption fails only for a
+// value that is not finite, an integer one when the value does not fit its integer.
+bool Showable(const SectionValues& v) {
+    return std::isfinite(v.H) && std::isfinite(v.B) && std::isfinite(v.A) && TruncToInt32(v.Ix)
+        && TruncToInt32(v.Iy) && TruncToInt32(v.Wx) && TruncToInt32(v.Wy);
+}
+
+} // namespace
+
+SectionOutcome ComputeSection(SectionState& state, bool isDouble) {
+    SectionOutcome outcome;
+    // One watch over the rules and the values: the first fault of either ends the action.
+    const FpFaultWatch watch;
+    SectionResults results = PlaceAndCompute(state, isDouble, outcome.Boxes);
     Finish(results, watch);
 
     outcome.Values = results.Values;
     outcome.Fault = results.Fault;
     outcome.Captions = std::move(results.Captions);
+    return outcome;
+}
+
+SectionRulesOutcome ApplySectionRules(SectionState& state, bool isDouble) {
+    SectionRulesOutcome outcome;
+    const FpFaultWatch watch;
+    const SectionResults results = PlaceAndCompute(state, isDouble, outcome.Boxes);
+    outcome.Fault = watch.Fault();
+    if (outcome.Fault == ArithmeticFault::None && !Showable(results.Values))
+        outcome.Fault = ArithmeticFault::InvalidOperation;
     return outcome;
 }

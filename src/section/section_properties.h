@@ -58,3 +58,12 @@ struct SectionResults {
 // Applies the plate placement rules to state (plate sizes, distances, HorDAuto, VerDAuto,
 // TotalH, TotalB, HorPlateShift) and computes the seven results.
 [[nodiscard]] SectionOutcome ComputeSection(SectionState& state, bool isDouble);
+
+// What ComputeSection does to state and to the plate boxes, and the fault it reports,
+// without writing the captions: for replaying many computations of which only the state
+// left and the fault count.
+struct SectionRulesOutcome {
+    PlateBoxUpdates Boxes;
+    ArithmeticFault Fault = ArithmeticFault::None;
+};
+[[nodiscard]] SectionRulesOutcome ApplySectionRules(SectionState& state, bool isDouble);

@@ -16,5 +16,6 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$stage$path/kalbor.klb" ] || { echo "no kalbor.klb in the entry's folder $path"; exit 1; }
 [ -x "$stage$exec_line" ] || { echo "the entry's program $exec_line is not installed"; exit 1; }
 find "$stage" -path "*/icons/hicolor/*/apps/$icon.png" | grep -q . || { echo "no icon $icon"; exit 1; }
+[ -x "$(dirname "$stage$exec_line")/zelmora-calc" ] || { echo "zelmora-calc is not beside zelmora"; exit 1; }
 cmp -s "$stage$path/kalbor.klb" "$build_dir/data/kalbor.klb" || { echo "installed table differs"; exit 1; }
 echo "install layout ok: $path"

@@ -1,0 +1,179 @@
+// zelmora-calc as a process: start to exit in JSON mode against /bin/true and against a
+// bare Qt Core program, started in turn; and batches of 10,000 and 100,000 cases, their
+// time and peak memory.
+//
+//   zelmora_calc_bench [RUNS]
+//
+// Prints medians and exits 3 when a target is missed: ≤ 3 ms more than /bin/true, the
+// 100,000-case batch ≤ 1 s, and its peak memory no more than 1 MiB above the 10,000's.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double kStartTargetMs = 3;
+constexpr double kBatchTargetS = 1;
+constexpr double kBatchMemoryGrowthMiB = 1;
+
+struct Sample {
+    double Milliseconds = 0;
+    double CpuMilliseconds = 0; // user and system time: less hurt by other load
+    double PeakMiB = 0;
+};
+
+long long MonotonicNs() {
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Runs argv with stdout and stderr on /dev/null; nothing when it could not run or failed.
+bool RunOnce(const std::vector<std::string>& words, Sample& sample) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+
+    const long long start = MonotonicNs();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return false;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    sample.Milliseconds = static_cast<double>(MonotonicNs() - start) / 1e6;
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    sample.CpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
+    sample.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A batch of rows that walks through the series, arrangements and plate choices.
+std::string WriteBatch(const std::string& directory, int rows) {
+    const std::string path = directory + "/batch-" + std::to_string(rows) + ".csv";
+    std::ofstream out(path);
+    out << "series,size,double,plates,top,bottom,plate-dist,sides,side-dist,last-edited\n";
+    static const char* const cases[] = {
+        "IPE,300,yes,30x1.2,,,,28x1,,",
+        "IPB,200,,,30x2,,,,,",
+        "INP,240,25,,,20x1.5,,20x1,,hor",
+        "IPE,400,,40x2,,,24,,,",
+        "IPB,300,yes,,,,,35x1.2,25,",
+        "INP,500,,30x2,,,,55x1,,hor",
+    };
+    for (int i = 0; i < rows; ++i)
+        out << cases[i % 6] << '\n';
+    return path;
+}
+
+struct Program {
+    const char* Name;
+    std::vector<std::string> Words;
+    std::vector<double> Milliseconds;
+    std::vector<double> CpuMilliseconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string calc = ZELMORA_CALC;
+    const std::string table = ZELMORA_TABLE_FILE;
+    const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 200;
+    if (runs < 1 || runs > 100000) {
+        std::fprintf(stderr, "usage: %s [RUNS]\n", argv[0]);
+        return 2;
+    }
+
+    std::vector<Program> programs {
+        { "/bin/true", { "/bin/true" }, {}, {} },
+        { "bare QCoreApplication", { ZELMORA_QTCORE_FLOOR }, {}, {} },
+        { "zelmora-calc --format json",
+            { calc, "--table", table, "IPE", "300", "--double", "--plates", "30x1.2", "--sides",
+                "28x1", "--format", "json" },
+            {}, {} },
+    };
+    Sample sample;
+    for (long i = 0; i < runs; ++i) {
+        for (Program& program : programs) {
+            if (!RunOnce(program.Words, sample)) {
+                std::fprintf(stderr, "%s failed\n", program.Name);
+                return 1;
+            }
+            program.Milliseconds.push_back(sample.Milliseconds);
+            program.CpuMilliseconds.push_back(sample.CpuMilliseconds);
+        }
+    }
+    std::printf("start to exit, median of %ld runs each, in turn:\n", runs);
+    for (const Program& program : programs)
+        std::printf("  %-28s %6.2f ms wall, %6.2f ms CPU\n", program.Name,
+            Median(program.Milliseconds), Median(program.CpuMilliseconds));
+    const double extraMs = Median(programs[2].Milliseconds) - Median(programs[0].Milliseconds);
+    std::printf("zelmora-calc against /bin/true: +%.2f ms (target <= %.0f ms); against the bare "
+                "Qt Core program: +%.2f ms\n",
+        extraMs, kStartTargetMs,
+        Median(programs[2].Milliseconds) - Median(programs[1].Milliseconds));
+
+    char pattern[] = "/tmp/zelmora-calc-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        return 1;
+    const std::string directory = pattern;
+    double peak[2] = {};
+    double seconds[2] = {};
+    const int sizes[2] = { 10000, 100000 };
+    for (int s = 0; s < 2; ++s) {
+        const std::string batch = WriteBatch(directory, sizes[s]);
+        std::vector<double> times;
+        std::vector<double> cpu;
+        std::vector<double> peaks;
+        for (int i = 0; i < 5; ++i) {
+            if (!RunOnce(
+                    { calc, "--table", table, "--batch", batch, "--format", "json" }, sample)) {
+                std::fprintf(stderr, "the batch failed\n");
+                return 1;
+            }
+            times.push_back(sample.Milliseconds / 1e3);
+            cpu.push_back(sample.CpuMilliseconds / 1e3);
+            peaks.push_back(sample.PeakMiB);
+        }
+        seconds[s] = Median(times);
+        peak[s] = Median(peaks);
+        std::printf("batch of %d cases, JSON Lines, median of 5: %.3f s wall, %.3f s CPU, peak "
+                    "RSS %.1f MiB\n",
+            sizes[s], seconds[s], Median(cpu), peak[s]);
+        std::remove(batch.c_str());
+    }
+    rmdir(directory.c_str());
+    std::printf("peak RSS growth from 10,000 to 100,000 cases: %+.2f MiB (target <= %.0f MiB)\n",
+        peak[1] - peak[0], kBatchMemoryGrowthMiB);
+
+    const bool met = extraMs <= kStartTargetMs && seconds[1] <= kBatchTargetS
+        && peak[1] - peak[0] <= kBatchMemoryGrowthMiB;
+    return met ? 0 : 3;
+}

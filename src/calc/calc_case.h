@@ -1,0 +1,34 @@
+#pragma once
+
+// One calculation as the command line or a batch row asks for it: the profile, the
+// arrangement, and the texts the user types into the window's boxes.
+
+#include "report/section_report.h"
+
+#include <optional>
+#include <string>
+
+enum class HorizontalPlates { None, Both, TopOnly, BottomOnly };
+
+// Which plate group the user touched last when both are present.
+enum class LastEditedGroup { Horizontal, Vertical };
+
+// A plate's two sizes as typed: width (horizontal plates) or height (side plates), then
+// thickness.
+struct TypedPlate {
+    std::string Size;
+    std::string Thickness;
+};
+
+struct CalcCase {
+    ProfileChoice Choice;
+    bool IsDouble = false;
+    // Typed into the axis-distance box; absent keeps the default distance.
+    std::optional<std::string> AxisDistance;
+    HorizontalPlates Plates = HorizontalPlates::None;
+    TypedPlate HorPlate;
+    std::optional<TypedPlate> Sides;
+    std::optional<std::string> PlateDistance;
+    std::optional<std::string> SideDistance;
+    LastEditedGroup LastEdited = LastEditedGroup::Vertical;
+};

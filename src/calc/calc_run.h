@@ -1,0 +1,40 @@
+#pragma once
+
+// Runs cases through the replayed window and the report, and writes them out.
+
+#include "calc/calc_case.h"
+#include "calc/profile_table_file.h"
+#include "report/section_report.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+enum class OutputFormat { Text, Csv, Json };
+
+struct CaseRun {
+    std::optional<SectionReport> Report;
+    std::string Error; // set when Report is not
+};
+
+// The report of calc, or why there is none: no row for the profile in the table, or a
+// floating-point fault (in the window's computation or the report's).
+[[nodiscard]] CaseRun RunCase(
+    const CalcCase& calc, ProfileTableFile& table, const std::string& tableName);
+
+// The whole output of one case in format: the text report, a CSV header and row, or one
+// JSON object; ends with a newline.
+[[nodiscard]] std::string FormatCase(const SectionReport& report, OutputFormat format);
+
+struct BatchSummary {
+    int Cases = 0;
+    int Failed = 0;
+    // Set when the batch could not start (unreadable header); nothing was written then.
+    std::string Error;
+};
+
+// Reads the batch file from in line by line and writes one record per case as soon as it
+// is done: a CSV header then rows, or JSON Lines. A bad row gives an error record with its
+// line number (the header is line 1) and the rest go on.
+[[nodiscard]] BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
+    ProfileTableFile& table, const std::string& tableName);

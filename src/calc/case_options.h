@@ -1,0 +1,50 @@
+#pragma once
+
+// One case's option values as text (from the command line or a batch row) into a case,
+// with a message that names the argument and what it expects when a value is wrong.
+
+#include "calc/calc_case.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Each value as given; absent when the option was not given. DoubleArrangement is ""
+// for --double without a distance.
+struct CaseOptions {
+    std::string Series;
+    std::string Size;
+    std::optional<std::string> DoubleArrangement;
+    std::optional<std::string> Plates;
+    std::optional<std::string> Top;
+    std::optional<std::string> Bottom;
+    std::optional<std::string> PlateDist;
+    std::optional<std::string> Sides;
+    std::optional<std::string> SideDist;
+    std::optional<std::string> LastEdited;
+};
+
+// How messages name an argument: "--plates" on the command line, "column plates" in a
+// batch file.
+enum class ArgumentNames { CommandLine, BatchColumns };
+
+struct CaseParse {
+    std::optional<CalcCase> Case;
+    std::string Error; // set when Case is not
+};
+
+[[nodiscard]] CaseParse ParseCase(const CaseOptions& options, ArgumentNames names);
+
+// The largest plate size or thickness taken, in cm.
+inline constexpr double LargestPlateSize = 10000;
+
+// Takes every --double and --double=DIST out of arguments (up to a "--"), since the
+// command-line parser knows no option with an optional value. Value: absent without
+// --double, "" for a bare --double, else DIST; Error set when --double comes twice or
+// "=" has nothing after it.
+struct DoubleOption {
+    std::optional<std::string> Value;
+    std::string Error;
+};
+[[nodiscard]] DoubleOption ExtractDoubleOption(std::vector<std::string>& arguments);

@@ -1,0 +1,5 @@
+#include "calc/command_line.h"
+
+int main(int argc, char** argv) {
+    return RunCalcCommand(argc, argv);
+}

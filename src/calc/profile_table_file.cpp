@@ -1,0 +1,46 @@
+#include "calc/profile_table_file.h"
+
+#include "catalogue/profile_table.h"
+
+#include <filesystem>
+#include <system_error>
+
+bool ProfileTableFile::Open(const std::string& path) {
+    if (!holder_.TableFile.Open(path))
+        return false;
+    holder_.TableOpen = 1;
+    return true;
+}
+
+bool ProfileTableFile::Find(std::string_view series, std::int32_t size, ProfilData& profile) {
+    ProfilData& p = profile;
+    return FindProfil(holder_, series, size, p.H, p.B, p.Tf, p.Tw, p.A, p.Ix, p.Iy) == 0;
+}
+
+namespace {
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
+TableLocation LocateTableFile(const std::optional<std::string>& named, std::string_view dataDir) {
+    constexpr const char* bareName = "kalbor.klb";
+    if (named) {
+        if (IsRegularFile(*named))
+            return { *named, {} };
+        return { {}, "--table: no table file '" + *named + "'" };
+    }
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error) / bareName;
+    if (!error && IsRegularFile(here))
+        return { here.string(), {} };
+    const std::filesystem::path installed = std::filesystem::path(dataDir) / bareName;
+    if (IsRegularFile(installed))
+        return { installed.string(), {} };
+    return { {},
+        std::string("no table file: ") + bareName + " is neither in the working directory nor in "
+            + std::string(dataDir) + "; name one with --table FILE" };
+}

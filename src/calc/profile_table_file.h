@@ -1,0 +1,30 @@
+#pragma once
+
+// A table file opened once and read by many lookups.
+
+#include "section/section_state.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ProfileTableFile {
+public:
+    [[nodiscard]] bool Open(const std::string& path);
+    // FindProfil's answer: true and profile written when the file has that row.
+    [[nodiscard]] bool Find(std::string_view series, std::int32_t size, ProfilData& profile);
+
+private:
+    // FindProfil reads the table through a section state; this one holds nothing else.
+    SectionState holder_;
+};
+
+// Where the table file is: the named one, else kalbor.klb in the working directory, else
+// in dataDir. Path is empty and Error says why when there is none to open.
+struct TableLocation {
+    std::string Path;
+    std::string Error;
+};
+[[nodiscard]] TableLocation LocateTableFile(
+    const std::optional<std::string>& named, std::string_view dataDir);

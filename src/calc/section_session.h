@@ -1,0 +1,38 @@
+#pragma once
+
+// The main window's handlers replayed without widgets: the state a user reaches in the
+// window by the actions that describe a calculation.
+//
+//   choose the series, then the size
+//   double: choose the double arrangement; type the axis distance, Enter
+//   plates: tick the horizontal plates (untick the other box for one plate);
+//           click the width box, type, Enter; the same in the thickness box
+//   sides:  tick the vertical plates; height, Enter; thickness, Enter
+//   both groups, horizontal edited last: the width again, Enter
+//   a typed plate or side distance, Enter
+//
+// Every click moves the focus, so the box left runs its exit handler first, as in the
+// window: a plate box then takes the text it shows (its value to two decimals).
+
+#include "calc/calc_case.h"
+#include "calc/profile_table_file.h"
+#include "section/arithmetic_fault.h"
+#include "section/section_state.h"
+
+enum class ReplayStatus {
+    Done,
+    // The table file has no row for the chosen profile.
+    ProfileMissing,
+    // A computation raised a floating-point fault; the window would end the action there.
+    Fault,
+};
+
+struct ReplayResult {
+    ReplayStatus Status = ReplayStatus::Done;
+    ArithmeticFault Fault = ArithmeticFault::None;
+};
+
+// Replays calc on state, which must be fresh (as a new window's). The profile comes from
+// table. On a fault, state is as the faulting computation left it.
+[[nodiscard]] ReplayResult ReplayCase(
+    const CalcCase& calc, ProfileTableFile& table, SectionState& state);

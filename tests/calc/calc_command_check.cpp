@@ -1,0 +1,256 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// zelmora-calc run as a user runs it: exit status, what reaches stdout and stderr. CTest
+// starts this program with no display and no platform plugin named, and the calculator
+// inherits that.
+class CalcCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void jsonHasEveryKey();
+    void doubleTakesAnOptionalDistance();
+    void tableFileIsNamedInTheOutput();
+    void badInputWritesNothingToStdout_data();
+    void badInputWritesNothingToStdout();
+    void batchGoesOnAfterABadRow_data();
+    void batchGoesOnAfterABadRow();
+    void helpAndVersion();
+
+private:
+    QTemporaryDir dir_;
+};
+
+namespace {
+
+struct Run {
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+Run Calc(const QStringList& arguments, const QString& workingDirectory = {}) {
+    QProcess process;
+    process.setWorkingDirectory(
+        workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
+    process.start(QStringLiteral(ZELMORA_CALC), arguments);
+    if (!process.waitForFinished(30000))
+        qFatal("zelmora-calc did not finish");
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+QStringList WithTable(QStringList arguments) {
+    return QStringList { QStringLiteral("--table"), QStringLiteral(ZELMORA_TABLE_FILE) }
+    + arguments;
+}
+
+QJsonObject JsonOf(const QByteArray& line) {
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning("not a JSON object: %s", line.constData());
+    return document.object();
+}
+
+void ExpectKeys(const QJsonObject& object, const QStringList& keys, const char* where) {
+    QStringList actual = object.keys();
+    QStringList expected = keys;
+    actual.sort();
+    expected.sort();
+    QVERIFY2(actual == expected,
+        qPrintable(QStringLiteral("%1: keys %2, expected %3")
+                       .arg(where, actual.join(','), expected.join(','))));
+}
+
+} // namespace
+
+void CalcCommandTest::initTestCase() {
+    QVERIFY(dir_.isValid());
+    QVERIFY(qEnvironmentVariableIsEmpty("DISPLAY"));
+    QVERIFY(qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
+}
+
+void CalcCommandTest::jsonHasEveryKey() {
+    const Run run = Calc(WithTable(
+        { "IPE", "300", "--double", "--top", "30x1.2", "--sides", "28x1", "--format", "json" }));
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QVERIFY(run.Out.endsWith('\n'));
+    QCOMPARE(run.Out.count('\n'), 1);
+    const QJsonObject report = JsonOf(run.Out);
+    ExpectKeys(report,
+        { "table", "profile", "arrangement", "axis_distance", "plates", "window", "window_text",
+            "centroidal", "parts", "notes" },
+        "report");
+    ExpectKeys(report["profile"].toObject(),
+        { "series", "size", "h", "b", "tf", "tw", "A", "Ix", "Iy" }, "profile");
+    const QJsonObject plates = report["plates"].toObject();
+    ExpectKeys(plates, { "top", "bottom", "sides" }, "plates");
+    ExpectKeys(plates["top"].toObject(), { "width", "thickness", "distance" }, "top");
+    QVERIFY(plates["bottom"].isNull());
+    ExpectKeys(plates["sides"].toObject(), { "height", "thickness", "distance" }, "sides");
+    const QStringList seven { "H", "B", "A", "Ix", "Iy", "Wx", "Wy" };
+    ExpectKeys(report["window"].toObject(), seven, "window");
+    ExpectKeys(report["window_text"].toObject(), seven, "window_text");
+    ExpectKeys(report["centroidal"].toObject(),
+        { "A", "y_centroid", "Ix", "Iy", "y_top", "y_bottom", "x_max", "Wx_top", "Wx_bottom", "Wy",
+            "ix", "iy", "mass_per_m" },
+        "centroidal");
+    const QJsonArray parts = report["parts"].toArray();
+    // Two profiles, the top plate, two side plates.
+    QCOMPARE(parts.size(), 5);
+    for (const QJsonValue& part : parts)
+        ExpectKeys(part.toObject(), { "part", "A", "x", "y", "Ix0", "Iy0" }, "part");
+    QVERIFY(report["notes"].isArray());
+    QCOMPARE(report["arrangement"].toString(), QStringLiteral("double"));
+    QCOMPARE(report["profile"].toObject()["series"].toString(), QStringLiteral("IPE"));
+    QCOMPARE(report["window"].toObject()["H"].toDouble(), 30.0 / 2 + 15.6 + 0.6);
+}
+
+void CalcCommandTest::doubleTakesAnOptionalDistance() {
+    // IPE 300: b 15, default axis distance √(4·(8356 − 604)/53.8) = 24.0.
+    const auto axisDistance = [](const QStringList& arguments) {
+        const Run run = Calc(WithTable(arguments + QStringList { "--format", "json" }));
+        return JsonOf(run.Out).value(QStringLiteral("axis_distance"));
+    };
+    QCOMPARE(axisDistance({ "IPE", "300", "--double=25.5" }).toDouble(), 25.5);
+    QCOMPARE(axisDistance({ "IPE", "--double=3", "300" }).toDouble(), 15.0);
+    QVERIFY(qAbs(axisDistance({ "IPE", "--double", "300" }).toDouble() - 24.0) < 0.05);
+    QVERIFY(axisDistance({ "IPE", "300" }).isNull());
+}
+
+void CalcCommandTest::tableFileIsNamedInTheOutput() {
+    // Without --table: kalbor.klb in the working directory.
+    QVERIFY(QFile::copy(QStringLiteral(ZELMORA_TABLE_FILE), dir_.filePath("kalbor.klb")));
+    const Run here = Calc({ "IPB", "200", "--format", "json" }, dir_.path());
+    QCOMPARE(here.ExitCode, 0);
+    QCOMPARE(JsonOf(here.Out)["table"].toString(), QDir(dir_.path()).filePath("kalbor.klb"));
+    const Run named = Calc(WithTable({ "IPB", "200", "--format", "csv" }), dir_.path());
+    QCOMPARE(named.ExitCode, 0);
+    QVERIFY(named.Out.contains(ZELMORA_TABLE_FILE));
+    const Run text = Calc(WithTable({ "IPB", "200" }));
+    QVERIFY(text.Out.contains(ZELMORA_TABLE_FILE));
+}
+
+void CalcCommandTest::badInputWritesNothingToStdout_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown series")
+        << WithTable({ "HEB", "300" }) << 2 << "SERIES: unknown series 'HEB'";
+    QTest::newRow("size not in series")
+        << WithTable({ "IPB", "310" }) << 2 << "SIZE: IPB has no size '310'; its sizes are 100,";
+    QTest::newRow("malformed plates")
+        << WithTable({ "IPE", "300", "--plates", "30*1" }) << 2 << "--plates: expected WxT";
+    QTest::newRow("thickness zero")
+        << WithTable({ "IPE", "300", "--sides", "20x0" }) << 2
+        << "--sides: the thickness '0' is not a number above 0 and up to 10000 cm";
+    QTest::newRow("non-finite distance")
+        << WithTable({ "IPE", "300", "--top", "30x1", "--plate-dist", "1e400" }) << 2
+        << "--plate-dist: the distance '1e400' is not a finite number";
+    QTest::newRow("both distances") << WithTable({ "IPE", "300", "--plates", "30x1", "--sides",
+        "28x1", "--plate-dist", "16", "--side-dist", "9" })
+                                    << 2 << "only one typed distance";
+    QTest::newRow("empty double distance")
+        << WithTable({ "IPE", "300", "--double=" }) << 2 << "--double=: expected an axis distance";
+    QTest::newRow("option twice") << WithTable({ "IPE", "300", "--sides", "28x1", "--sides",
+        "20x1" }) << 2 << "--sides: given twice";
+    QTest::newRow("unknown option")
+        << WithTable({ "IPE", "300", "--plate", "30x1" }) << 2 << "Unknown option 'plate'";
+    QTest::newRow("missing size") << WithTable({ "IPE" }) << 2 << "expected SERIES SIZE";
+    QTest::newRow("bad format") << WithTable({ "IPE", "300", "--format", "xml" }) << 2
+                                << "--format: expected text, csv or json; got 'xml'";
+    QTest::newRow("batch with case options")
+        << WithTable({ "--batch", "rows.csv", "--sides", "28x1" }) << 2
+        << "--batch: SERIES, SIZE and the plate options go into the batch file's columns";
+    QTest::newRow("missing table file") << QStringList { "--table", "/nonexistent/kalbor.klb",
+        "IPE", "300" } << 1 << "--table: no table file '/nonexistent/kalbor.klb'";
+    QTest::newRow("unreadable table file")
+        << QStringList { "--table", "/", "IPE", "300" } << 1 << "--table: no table file '/'";
+    QTest::newRow("missing batch file") << WithTable({ "--batch", "/nonexistent/rows.csv" }) << 1
+                                        << "--batch: cannot read '/nonexistent/rows.csv'";
+    QTest::newRow("table without the row") << QStringList { "--table",
+        QStringLiteral(ZELMORA_TEST_DATA_DIR) + "/catalogue/data/damaged/count_only.klb", "IPE",
+        "300" } << 1 << "has no row for IPE 300";
+}
+
+void CalcCommandTest::badInputWritesNothingToStdout() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Run run = Calc(arguments);
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Out, QByteArray());
+    const QString err = QString::fromUtf8(run.Err);
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QVERIFY(err.startsWith("zelmora-calc: "));
+}
+
+void CalcCommandTest::batchGoesOnAfterABadRow_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("json lines") << "json";
+    QTest::newRow("csv") << "csv";
+}
+
+void CalcCommandTest::batchGoesOnAfterABadRow() {
+    QFETCH(QString, format);
+    const QString path = dir_.filePath("rows.csv");
+    QFile rows(path);
+    QVERIFY(rows.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    rows.write("size,series,double,top,sides\n"
+               "300,IPE,yes,30x1.2,28x1\n"
+               "310,IPE,,,\n"
+               "\n"
+               "200,IPB,25,,\n");
+    rows.close();
+
+    const Run run = Calc(WithTable({ "--batch", path, "--format", format }));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Err, QByteArray());
+    QList<QByteArray> lines = run.Out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    if (format == "csv") {
+        QCOMPARE(lines.size(), 4);
+        // The header row, then rows: good, the error with its line number, good.
+        QVERIFY(lines[2].contains("3"));
+        QVERIFY(lines[2].contains("IPE has no size '310'"));
+        QVERIFY(!lines[1].contains("no size"));
+        QVERIFY(lines[3].contains("IPB"));
+        return;
+    }
+    QCOMPARE(lines.size(), 3);
+    const QJsonObject first = JsonOf(lines[0]);
+    QCOMPARE(first["line"].toInt(), 2);
+    QCOMPARE(first["arrangement"].toString(), QStringLiteral("double"));
+    QVERIFY(first["plates"].toObject()["top"].isObject());
+    const QJsonObject bad = JsonOf(lines[1]);
+    ExpectKeys(bad, { "line", "error" }, "error record");
+    QCOMPARE(bad["line"].toInt(), 3);
+    QVERIFY(bad["error"].toString().startsWith("column size: IPE has no size '310'"));
+    const QJsonObject last = JsonOf(lines[2]);
+    QCOMPARE(last["line"].toInt(), 5);
+    QCOMPARE(last["axis_distance"].toDouble(), 25.0);
+}
+
+void CalcCommandTest::helpAndVersion() {
+    const Run help = Calc({ "--help" });
+    QCOMPARE(help.ExitCode, 0);
+    for (const char* option : { "--double", "--plates", "--top", "--bottom", "--plate-dist",
+             "--sides", "--side-dist", "--last-edited", "--format", "--batch", "--table",
+             "series,size,double,plates", "Exit status" })
+        QVERIFY2(help.Out.contains(option), option);
+    const Run version = Calc({ "--version" });
+    QCOMPARE(version.ExitCode, 0);
+    QVERIFY(version.Out.startsWith("zelmora-calc "));
+}
+
+QTEST_GUILESS_MAIN(CalcCommandTest)
+#include "calc_command_check.moc"

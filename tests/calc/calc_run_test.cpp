@@ -1,0 +1,105 @@
+#include "calc/calc_run.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+class CalcRunTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(table_.Open(ZELMORA_TABLE_FILE)); }
+
+    BatchSummary Run(const std::string& file, OutputFormat format) {
+        std::istringstream in(file);
+        out_.str("");
+        return RunBatch(in, out_, format, table_, "kalbor.klb");
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream text(out_.str());
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    ProfileTableFile table_;
+    std::ostringstream out_;
+};
+
+// A file written on Windows, with blank lines and a bad row between good ones.
+TEST_F(CalcRunTest, BatchGoesOnAfterABadRow) {
+    const BatchSummary summary = Run("series,size,sides\r\n"
+                                     "IPE,300,28x1\r\n"
+                                     "\r\n"
+                                     "IPE,300,28x\r\n"
+                                     "IPB,200,\r\n",
+        OutputFormat::Json);
+    EXPECT_EQ(summary.Error, "");
+    EXPECT_EQ(summary.Cases, 3);
+    EXPECT_EQ(summary.Failed, 1);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3U);
+    const auto first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first["line"], 2);
+    EXPECT_EQ(first["plates"]["sides"]["height"], 28.0);
+    EXPECT_EQ(nlohmann::json::parse(lines[1]),
+        (nlohmann::json { { "line", 4 },
+            { "error",
+                "column sides: the thickness '' is not a number above 0 and up to 10000 cm" } }));
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["line"], 5);
+}
+
+TEST_F(CalcRunTest, AnUnusableHeaderWritesNothing) {
+    for (const OutputFormat format : { OutputFormat::Json, OutputFormat::Csv }) {
+        EXPECT_EQ(Run("", format).Error,
+            "the batch file is empty: it needs a header row naming the columns");
+        EXPECT_EQ(Run("series,size,colour\nIPE,300,red\n", format).Error.substr(0, 36),
+            "the header row: unknown column 'colo");
+        EXPECT_EQ(out_.str(), "");
+    }
+}
+
+TEST_F(CalcRunTest, CsvHasOneHeaderThenOneRowPerCase) {
+    const BatchSummary summary = Run("size,series\n300,IPE\n301,IPE\n", OutputFormat::Csv);
+    EXPECT_EQ(summary.Failed, 1);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].substr(0, 11), "line,table,");
+    EXPECT_EQ(lines[1].substr(0, 21), "2,kalbor.klb,IPE,300,");
+    EXPECT_EQ(lines[2].substr(0, 2), "3,");
+    EXPECT_NE(lines[2].find("IPE has no size '301'"), std::string::npos);
+}
+
+// The table file: the named one, else the working directory's, else the data folder's.
+TEST(LocateTableFile, NamedThenWorkingDirectoryThenDataFolder) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path here
+        = std::filesystem::temp_directory_path() / ("zelmora_locate_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(here / "data");
+    std::filesystem::current_path(here);
+    std::filesystem::copy_file(ZELMORA_TABLE_FILE, here / "data" / "kalbor.klb");
+
+    EXPECT_EQ(LocateTableFile(std::nullopt, (here / "data").string()).Path,
+        (here / "data" / "kalbor.klb").string());
+    std::filesystem::copy_file(ZELMORA_TABLE_FILE, here / "kalbor.klb");
+    EXPECT_EQ(LocateTableFile(std::nullopt, (here / "data").string()).Path,
+        (here / "kalbor.klb").string());
+    EXPECT_EQ(LocateTableFile(std::string("data/kalbor.klb"), "/nowhere").Path, "data/kalbor.klb");
+
+    const TableLocation missing = LocateTableFile(std::string("other.klb"), "/nowhere");
+    EXPECT_EQ(missing.Path, "");
+    EXPECT_EQ(missing.Error, "--table: no table file 'other.klb'");
+    std::filesystem::remove(here / "kalbor.klb");
+    EXPECT_EQ(LocateTableFile(std::nullopt, "/nowhere").Error,
+        "no table file: kalbor.klb is neither in the working directory nor in /nowhere; name one "
+        "with --table FILE");
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(here);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "calc/case_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CaseOptions Profile(const char* series = "IPE", const char* size = "300") {
+    CaseOptions options;
+    options.Series = series;
+    options.Size = size;
+    return options;
+}
+
+TEST(ParseCase, TakesTheTypedTextsAsTheyAre) {
+    CaseOptions options = Profile("ipb", "200");
+    options.DoubleArrangement = "25.5";
+    options.Top = "30X2";
+    options.Sides = "15.555x0.888";
+    options.SideDist = "-3";
+    options.LastEdited = "hor";
+    const CaseParse parse = ParseCase(options, ArgumentNames::CommandLine);
+    ASSERT_TRUE(parse.Case) << parse.Error;
+    const CalcCase& c = *parse.Case;
+    EXPECT_EQ(c.Choice.Series, "IPB");
+    EXPECT_EQ(c.Choice.Size, 200);
+    EXPECT_TRUE(c.IsDouble);
+    EXPECT_EQ(c.AxisDistance, "25.5");
+    EXPECT_EQ(c.Plates, HorizontalPlates::TopOnly);
+    EXPECT_EQ(c.HorPlate.Size, "30");
+    EXPECT_EQ(c.HorPlate.Thickness, "2");
+    ASSERT_TRUE(c.Sides);
+    EXPECT_EQ(c.Sides->Size, "15.555");
+    EXPECT_EQ(c.Sides->Thickness, "0.888");
+    EXPECT_EQ(c.SideDistance, "-3");
+    EXPECT_FALSE(c.PlateDistance);
+    EXPECT_EQ(c.LastEdited, LastEditedGroup::Horizontal);
+}
+
+TEST(ParseCase, DefaultsAndTheBareDoubleArrangement) {
+    CaseOptions options = Profile();
+    EXPECT_FALSE(ParseCase(options, ArgumentNames::CommandLine).Case->IsDouble);
+    options.DoubleArrangement = "";
+    options.Bottom = "20x1";
+    const CaseParse parse = ParseCase(options, ArgumentNames::CommandLine);
+    ASSERT_TRUE(parse.Case) << parse.Error;
+    EXPECT_TRUE(parse.Case->IsDouble);
+    EXPECT_FALSE(parse.Case->AxisDistance);
+    EXPECT_EQ(parse.Case->Plates, HorizontalPlates::BottomOnly);
+    EXPECT_EQ(parse.Case->LastEdited, LastEditedGroup::Vertical);
+
+    // A batch file says yes where the command line gives a bare --double.
+    options.DoubleArrangement = "Yes";
+    EXPECT_TRUE(ParseCase(options, ArgumentNames::BatchColumns).Case->IsDouble);
+    EXPECT_FALSE(ParseCase(options, ArgumentNames::CommandLine).Case);
+}
+
+struct BadInput {
+    const char* Name;
+    CaseOptions Options;
+    const char* Message; // the whole message
+};
+
+template <class Change>
+CaseOptions With(Change change) {
+    CaseOptions options = Profile();
+    change(options);
+    return options;
+}
+
+TEST(ParseCase, BadInputNamesTheArgumentAndWhatWasExpected) {
+    const BadInput cases[] = {
+        { "unknown series", Profile("HEA", "300"),
+            "SERIES: unknown series 'HEA'; expected INP, IPE or IPB" },
+        { "size not in the series", Profile("IPE", "310"),
+            "SIZE: IPE has no size '310'; its sizes are 80, 100, 120, 140, 160, 180, 200, 220, "
+            "240, 270, 300, 330, 360, 400, 450, 500, 550, 600" },
+        { "size not a number", Profile("INP", "3e2"),
+            "SIZE: INP has no size '3e2'; its sizes are 80, 100, 120, 140, 160, 180, 200, 220, "
+            "240, 260, 280, 300, 320, 340, 360, 380, 400, 425, 450, 475, 500, 550, 600" },
+        { "no cross", With([](auto& o) { o.Plates = "30"; }),
+            "--plates: expected WxT in cm, like 30x1.2; got '30'" },
+        { "two crosses", With([](auto& o) { o.Sides = "30x1x2"; }),
+            "--sides: expected HxT in cm, like 30x1.2; got '30x1x2'" },
+        { "text after the number", With([](auto& o) { o.Top = "30cmx1"; }),
+            "--top: the width '30cm' is not a number above 0 and up to 10000 cm" },
+        { "empty thickness", With([](auto& o) { o.Bottom = "30x"; }),
+            "--bottom: the thickness '' is not a number above 0 and up to 10000 cm" },
+        { "zero width", With([](auto& o) { o.Plates = "0x1"; }),
+            "--plates: the width '0' is not a number above 0 and up to 10000 cm" },
+        { "negative height", With([](auto& o) { o.Sides = "-20x1"; }),
+            "--sides: the height '-20' is not a number above 0 and up to 10000 cm" },
+        { "above 10000", With([](auto& o) { o.Plates = "10000.01x1"; }),
+            "--plates: the width '10000.01' is not a number above 0 and up to 10000 cm" },
+        { "infinite", With([](auto& o) { o.Plates = "30x1e400"; }),
+            "--plates: the thickness '1e400' is not a number above 0 and up to 10000 cm" },
+        { "nan", With([](auto& o) { o.Sides = "nanx1"; }),
+            "--sides: the height 'nan' is not a number above 0 and up to 10000 cm" },
+        { "non-finite plate distance", With([](auto& o) {
+             o.Plates = "30x1";
+             o.PlateDist = "1e999";
+         }),
+            "--plate-dist: the distance '1e999' is not a finite number" },
+        { "plate distance not a number", With([](auto& o) {
+             o.Plates = "30x1";
+             o.PlateDist = "inf";
+         }),
+            "--plate-dist: expected a distance in cm, like 12.5; got 'inf'" },
+        { "non-finite axis distance", With([](auto& o) { o.DoubleArrangement = "-1e309"; }),
+            "--double: the distance '-1e309' is not a finite number" },
+        { "axis distance not a number", With([](auto& o) { o.DoubleArrangement = "wide"; }),
+            "--double: expected an axis distance in cm after '=', like --double=25; got 'wide'" },
+        { "both typed distances", With([](auto& o) {
+             o.Plates = "30x1";
+             o.Sides = "28x1";
+             o.PlateDist = "16";
+             o.SideDist = "9";
+         }),
+            "--plate-dist and --side-dist: the window keeps only one typed distance at a time; "
+            "give one of them" },
+        { "plate distance without plates", With([](auto& o) { o.PlateDist = "16"; }),
+            "--plate-dist: needs horizontal plates (--plates, --top or --bottom)" },
+        { "side distance without sides", With([](auto& o) { o.SideDist = "9"; }),
+            "--side-dist: needs side plates (--sides)" },
+        { "two horizontal choices", With([](auto& o) {
+             o.Plates = "30x1";
+             o.Top = "30x1";
+         }),
+            "--top: give only one of --plates, --top and --bottom" },
+        { "last edited", With([](auto& o) { o.LastEdited = "top"; }),
+            "--last-edited: expected hor or ver; got 'top'" },
+    };
+    for (const BadInput& bad : cases) {
+        SCOPED_TRACE(bad.Name);
+        const CaseParse parse = ParseCase(bad.Options, ArgumentNames::CommandLine);
+        EXPECT_FALSE(parse.Case);
+        EXPECT_EQ(parse.Error, bad.Message);
+    }
+}
+
+TEST(ParseCase, BatchMessagesNameTheColumn) {
+    CaseOptions options = Profile("IPE", "310");
+    EXPECT_EQ(ParseCase(options, ArgumentNames::BatchColumns).Error.substr(0, 30),
+        "column size: IPE has no size '");
+    options = With([](auto& o) { o.Plates = "30"; });
+    EXPECT_EQ(ParseCase(options, ArgumentNames::BatchColumns).Error,
+        "column plates: expected WxT in cm, like 30x1.2; got '30'");
+}
+
+TEST(ParseCase, PlateSizeLimitsAreInclusiveAtTheTop) {
+    CaseOptions options = With([](auto& o) { o.Plates = "10000x1e-3"; });
+    EXPECT_TRUE(ParseCase(options, ArgumentNames::CommandLine).Case);
+    options.Plates = ".5x+2E1";
+    EXPECT_TRUE(ParseCase(options, ArgumentNames::CommandLine).Case);
+}
+
+struct DoubleArguments {
+    std::vector<std::string> Arguments;
+    std::optional<std::string> Value;
+    std::string Error;
+    std::vector<std::string> Left;
+};
+
+TEST(ExtractDoubleOption, TakesOnlyTheDoubleOption) {
+    const DoubleArguments cases[] = {
+        { { "calc", "IPE", "300" }, std::nullopt, "", { "calc", "IPE", "300" } },
+        { { "calc", "--double", "IPE", "300" }, "", "", { "calc", "IPE", "300" } },
+        // A bare --double never takes the next argument as its value.
+        { { "calc", "IPE", "--double", "300" }, "", "", { "calc", "IPE", "300" } },
+        { { "calc", "IPE", "300", "--double=25" }, "25", "", { "calc", "IPE", "300" } },
+        { { "calc", "--double=25", "--double" }, "", "--double: given twice", { "calc" } },
+        { { "calc", "--double=" }, "",
+            "--double=: expected an axis distance in cm after '=', like --double=25", { "calc" } },
+        // Look-alikes and everything after "--" stay for the parser.
+        { { "calc", "--doubled", "-double", "--", "--double" }, std::nullopt, "",
+            { "calc", "--doubled", "-double", "--", "--double" } },
+    };
+    for (const DoubleArguments& c : cases) {
+        std::vector<std::string> arguments = c.Arguments;
+        const DoubleOption option = ExtractDoubleOption(arguments);
+        EXPECT_EQ(option.Value, c.Value);
+        EXPECT_EQ(option.Error, c.Error);
+        EXPECT_EQ(arguments, c.Left);
+    }
+}
+
+} // namespace
