@@ -3,8 +3,8 @@
 #include "about/product_info.h"
 #include "outputs/report_headings.h"
 #include "outputs/section_geometry.h"
-#include "outputs/sheet_number.h"
 #include "outputs/sheet_fonts.h"
+#include "outputs/sheet_number.h"
 #include "report/report_number.h"
 
 #include <QDate>

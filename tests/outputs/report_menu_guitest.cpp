@@ -38,6 +38,7 @@ private slots:
     void copyInABoxCopiesItsSelection();
     void detailsFollowTheSectionAndLeaveTheFocus();
     void sheetHoldsEveryValueAndPrintsTheSamePage();
+    void commandLineWritesTheSameFiles();
     void dxfIsCleanAndTrue_data();
     void dxfIsCleanAndTrue();
     void unwritableFilesAreReported();
@@ -72,6 +73,18 @@ QString RunTool(const QString& program, const QStringList& arguments) {
 
 QString PdfText(const QString& path) {
     return RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, "-" });
+}
+
+// The sheet's text without its date line, which changes at midnight.
+QString UndatedText(const QString& path) {
+    QStringList lines = PdfText(path).split('\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("Date: ")); });
+    return lines.join('\n');
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A single INP 200 with top and bottom plates 12 × 1 and side plates 25 × 1, the side
@@ -335,6 +348,43 @@ void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(QFileInfo::exists(printPath));
     QCOMPARE(PdfText(printPath), text);
+    QCOMPARE(f->messages.Texts, QStringList());
+}
+
+void ReportMenuTest::commandLineWritesTheSameFiles() {
+    // The window's way to what the command below means.
+    ChooseListItem(w->ui.ProfilType, "IPE");
+    ChooseListItem(w->ui.ProfilNumber, "200");
+    ClickControl(w->ui.DoubleButton);
+    ClickControl(w->ui.HorPlates);
+    TypeAndEnter(w->ui.HorBBox, "30");
+    TypeAndEnter(w->ui.HorTBox, "1.2");
+    ClickControl(w->ui.VerPlates);
+    TypeAndEnter(w->ui.VerHBox, "28");
+    TypeAndEnter(w->ui.VerTBox, "1");
+    const QDir here(f->directory.Path());
+    savePath = here.filePath("window.pdf");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    savePath = here.filePath("window.dxf");
+    menu->SaveDxfAction->trigger();
+
+    // No display and no platform named: the command picks its own for the sheet.
+    QProcess calc;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    calc.setProcessEnvironment(environment);
+    calc.setWorkingDirectory(f->directory.Path());
+    calc.start(ZELMORA_CALC,
+        { "IPE", "200", "--double", "--plates", "30x1.2", "--sides", "28x1", "--sheet",
+            here.filePath("calc.pdf"), "--dxf", here.filePath("calc.dxf"), "--format", "json" });
+    QVERIFY(calc.waitForFinished(60000));
+    QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
+
+    const QString windowText = UndatedText(here.filePath("window.pdf"));
+    QVERIFY(windowText.contains("IPE 200"));
+    QCOMPARE(UndatedText(here.filePath("calc.pdf")), windowText);
+    QCOMPARE(FileBytes(here.filePath("calc.dxf")), FileBytes(here.filePath("window.dxf")));
     QCOMPARE(f->messages.Texts, QStringList());
 }
 
