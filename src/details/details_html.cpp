@@ -51,7 +51,7 @@ std::string PlatesTable(const SectionReport& report) {
     if (!report.Top && !report.Bottom && !report.Sides)
         return html + "<p>no plates</p>\n";
     html += TableStart;
-    html += Row({ "plate", "width cm", "thickness cm", "position cm" }, true);
+    html += Row({ "plate", "size cm", "thickness cm", "position cm" }, true);
     if (report.Top)
         html += Row({ "top plate", Value(report.Top->Width), Value(report.Top->Thickness),
             "y = +" + Value(report.Top->Distance) });
@@ -59,7 +59,7 @@ std::string PlatesTable(const SectionReport& report) {
         html += Row({ "bottom plate", Value(report.Bottom->Width), Value(report.Bottom->Thickness),
             "y = −" + Value(report.Bottom->Distance) });
     if (report.Sides)
-        html += Row({ "side plates (height)", Value(report.Sides->Height),
+        html += Row({ "side plates", Value(report.Sides->Height),
             Value(report.Sides->Thickness), "x = ±" + Value(report.Sides->Distance) });
     return html + "</table>\n";
 }

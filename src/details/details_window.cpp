@@ -1,5 +1,6 @@
 #include "details/details_window.h"
 
+#include "app/bundled_fonts.h"
 #include "app/main_window.h"
 #include "details/details_html.h"
 #include "outputs/window_report.h"
@@ -18,10 +19,14 @@ DetailsWindow::DetailsWindow(TForm1& form)
     setAttribute(Qt::WA_ShowWithoutActivating);
     view_->setObjectName(QStringLiteral("DetailsView"));
     view_->setOpenLinks(false);
+    // The program's Latin face, Persian from its companion.
+    QFont font = LatinCaptionFont();
+    font.setPixelSize(13);
+    view_->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    resize(640, 620);
+    resize(660, 760);
     connect(&form_, &TForm1::ActionDone, this, [this] {
         if (isVisible())
             Refresh();

@@ -45,16 +45,27 @@ QString WindowCaption(const std::string& caption, std::size_t index) {
     return Text(caption) + Utf8(WindowCaptionExponents[index]);
 }
 
-// Standard drawing scales, as paper mm per cm of the section: 1:1 is 10.
-constexpr std::array<std::pair<double, const char*>, 9> DrawingScales { {
+// Drawing scales in use for details, as the paper's mm per cm of the section (1:1 is 10):
+// the largest that fits is taken.
+constexpr std::array<std::pair<double, const char*>, 19> DrawingScales { {
     { 10, "1:1" },
     { 5, "1:2" },
     { 4, "1:2.5" },
+    { 10.0 / 3, "1:3" },
+    { 2.5, "1:4" },
     { 2, "1:5" },
+    { 10.0 / 6, "1:6" },
+    { 10.0 / 7.5, "1:7.5" },
+    { 1.25, "1:8" },
     { 1, "1:10" },
+    { 0.8, "1:12.5" },
+    { 10.0 / 15, "1:15" },
     { 0.5, "1:20" },
     { 0.4, "1:25" },
+    { 10.0 / 30, "1:30" },
+    { 0.25, "1:40" },
     { 0.2, "1:50" },
+    { 10.0 / 75, "1:75" },
     { 0.1, "1:100" },
 } };
 

@@ -301,11 +301,6 @@ void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
     QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QFileInfo::exists(savePath));
 
-    // The README's picture of the sheet comes from this file.
-    if (const QString copy = qEnvironmentVariable("ZELMORA_SHEET_COPY"); !copy.isEmpty()) {
-        QFile::remove(copy);
-        QFile::copy(savePath, copy);
-    }
     const QString text = PdfText(savePath);
     const SectionReport report = WindowReport(*w);
     QStringList values;
@@ -380,6 +375,18 @@ void ReportMenuTest::commandLineWritesTheSameFiles() {
             here.filePath("calc.pdf"), "--dxf", here.filePath("calc.dxf"), "--format", "json" });
     QVERIFY(calc.waitForFinished(60000));
     QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
+
+    // The README's pictures: this sheet, and the details window of this section.
+    if (const QString copy = qEnvironmentVariable("ZELMORA_SHEET_COPY"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(here.filePath("window.pdf"), copy);
+    }
+    if (const QString picture = qEnvironmentVariable("ZELMORA_DETAILS_PICTURE");
+        !picture.isEmpty()) {
+        menu->DetailsAction->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(menu->Details));
+        menu->Details->grab().save(picture);
+    }
 
     const QString windowText = UndatedText(here.filePath("window.pdf"));
     QVERIFY(windowText.contains("IPE 200"));
