@@ -113,16 +113,21 @@ void ReportMenu::ReportFailure(const QString& text) {
     box.exec();
 }
 
-void ReportMenu::CopyResults() {
+bool ReportMenu::HasResults(const char* nothingDone) {
     if (!HasSection())
-        return;
-    const SectionReport report = WindowReport(form_);
-    if (report.Fault != ArithmeticFault::None) {
-        ReportFailure(QStringLiteral("Nothing copied: %1")
-                          .arg(QString::fromUtf8(FaultMessage(report.Fault).data())));
-        return;
-    }
-    PutResultsOnClipboard(report);
+        return false;
+    const ArithmeticFault fault = WindowReport(form_).Fault;
+    if (fault == ArithmeticFault::None)
+        return true;
+    // The last action ended in a fault: there are no numbers to give.
+    ReportFailure(QStringLiteral("%1: %2").arg(
+        QString::fromUtf8(nothingDone), QString::fromUtf8(FaultMessage(fault).data())));
+    return false;
+}
+
+void ReportMenu::CopyResults() {
+    if (HasResults("Nothing copied"))
+        PutResultsOnClipboard(WindowReport(form_));
 }
 
 bool ReportMenu::SaveSheet(const QString& path) {
@@ -150,7 +155,7 @@ bool ReportMenu::SaveDxf(const QString& path) {
 }
 
 void ReportMenu::AskAndSaveSheet() {
-    if (!HasSection())
+    if (!HasResults("No calculation sheet"))
         return;
     const QString path = WithSuffix(
         AskSaveFileName(QString::fromUtf8(SaveSheetCaption), QStringLiteral("PDF (*.pdf)")),
@@ -160,7 +165,7 @@ void ReportMenu::AskAndSaveSheet() {
 }
 
 void ReportMenu::AskAndPrintSheet() {
-    if (!HasSection())
+    if (!HasResults("No calculation sheet"))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -173,7 +178,7 @@ void ReportMenu::AskAndPrintSheet() {
 }
 
 void ReportMenu::AskAndSaveDxf() {
-    if (!HasSection())
+    if (!HasResults("No drawing"))
         return;
     const QString path = WithSuffix(
         AskSaveFileName(QString::fromUtf8(SaveDxfCaption), QStringLiteral("DXF (*.dxf)")),

@@ -55,6 +55,9 @@ private:
     void AskAndPrintSheet();
     void AskAndSaveDxf();
     [[nodiscard]] bool HasSection() const;
+    // True when there is a section with results; otherwise says so, starting with
+    // nothingDone, and returns false.
+    bool HasResults(const char* nothingDone);
     void ReportFailure(const QString& text);
 
     TForm1& form_;

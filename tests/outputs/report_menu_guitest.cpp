@@ -42,6 +42,7 @@ private slots:
     void dxfIsCleanAndTrue_data();
     void dxfIsCleanAndTrue();
     void unwritableFilesAreReported();
+    void aFaultLeavesNothingToGive();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -467,6 +468,30 @@ void ReportMenuTest::unwritableFilesAreReported() {
         (QStringList { "Cannot write '" + missingFolder + "sheet.pdf'",
             "Cannot write '" + missingFolder + "section.dxf'" }));
     QVERIFY(!QFileInfo::exists(missingFolder));
+}
+
+void ReportMenuTest::aFaultLeavesNothingToGive() {
+    ClickControl(w->ui.HorPlates);
+    TypeAndEnter(w->ui.HorTBox, "1");
+    TypeAndEnter(w->ui.HorBBox, "1e200");
+    QCOMPARE(f->messages.Texts, QStringList { "Floating point overflow" });
+    f->messages.Texts.clear();
+    int asked = 0;
+    menu->AskSaveFileName = [&asked](const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    // The menu's entries (each error box takes the activation the shortcuts need).
+    QApplication::clipboard()->setText("before");
+    menu->CopyAction->trigger();
+    menu->SaveSheetAction->trigger();
+    menu->SaveDxfAction->trigger();
+    QCOMPARE(f->messages.Texts,
+        (QStringList { "Nothing copied: Floating point overflow",
+            "No calculation sheet: Floating point overflow",
+            "No drawing: Floating point overflow" }));
+    QCOMPARE(asked, 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
 QTEST_MAIN(ReportMenuTest)
