@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -148,6 +149,14 @@ void ReportMenuTest::menuEntriesAndShortcuts() {
     QMenu* popup = OpenPopup();
     QVERIFY(popup);
     QCOMPARE(popup, menu->Menu);
+    // The README's picture of the window with its menu.
+    if (const QString picture = qEnvironmentVariable("ZELMORA_MENU_PICTURE"); !picture.isEmpty()) {
+        QPixmap shot = w->grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(popup->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint()), popup->grab());
+        painter.end();
+        shot.save(picture);
+    }
     QStringList captions;
     QStringList shortcuts;
     for (QAction* action : popup->actions()) {
