@@ -59,8 +59,8 @@ std::string PlatesTable(const SectionReport& report) {
         html += Row({ "bottom plate", Value(report.Bottom->Width), Value(report.Bottom->Thickness),
             "y = −" + Value(report.Bottom->Distance) });
     if (report.Sides)
-        html += Row({ "side plates", Value(report.Sides->Height),
-            Value(report.Sides->Thickness), "x = ±" + Value(report.Sides->Distance) });
+        html += Row({ "side plates", Value(report.Sides->Height), Value(report.Sides->Thickness),
+            "x = ±" + Value(report.Sides->Distance) });
     return html + "</table>\n";
 }
 
