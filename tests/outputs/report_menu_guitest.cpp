@@ -334,14 +334,17 @@ void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
     for (const QString& value : values)
         QVERIFY2(text.contains(value), qPrintable(value));
 
-    // One page, the two faces embedded.
+    // One page, the program's two faces and no other, every one embedded.
     QVERIFY(RunTool("pdfinfo", { savePath }).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString fonts = RunTool("pdffonts", { savePath });
     QVERIFY2(fonts.contains("DejaVuSansCondensed"), qPrintable(fonts));
     QVERIFY2(fonts.contains("Carlito"), qPrintable(fonts));
-    QVERIFY2(
-        !fonts.contains(QRegularExpression(" no\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*\\n")),
-        qPrintable(fonts));
+    const QStringList fontRows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString& row : fontRows) {
+        QVERIFY2(
+            row.startsWith("DejaVuSansCondensed") || row.startsWith("Carlito"), qPrintable(row));
+        QVERIFY2(row.contains(QRegularExpression("Identity-H\\s+yes ")), qPrintable(row));
+    }
 
     // Printing draws the same page.
     const QString printPath = QDir(f->directory.Path()).filePath("printed.pdf");
