@@ -5,14 +5,11 @@
 #include "outputs/section_geometry.h"
 #include "outputs/sheet_fonts.h"
 #include "outputs/sheet_number.h"
-#include "report/report_number.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include "outputs/window_report.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
