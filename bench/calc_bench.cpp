@@ -144,33 +144,40 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern) == nullptr)
         return 1;
     const std::string directory = pattern;
+    // JSON Lines, the default, carries the targets; CSV shows what the JSON writing costs.
     double peak[2] = {};
     double seconds[2] = {};
     const int sizes[2] = { 10000, 100000 };
-    for (int s = 0; s < 2; ++s) {
-        const std::string batch = WriteBatch(directory, sizes[s]);
-        std::vector<double> times;
-        std::vector<double> cpu;
-        std::vector<double> peaks;
-        for (int i = 0; i < 5; ++i) {
-            if (!RunOnce(
-                    { calc, "--table", table, "--batch", batch, "--format", "json" }, sample)) {
-                std::fprintf(stderr, "the batch failed\n");
-                return 1;
+    for (const char* format : { "json", "csv" }) {
+        const bool json = std::string(format) == "json";
+        for (int s = 0; s < 2; ++s) {
+            const std::string batch = WriteBatch(directory, sizes[s]);
+            std::vector<double> times;
+            std::vector<double> cpu;
+            std::vector<double> peaks;
+            for (int i = 0; i < 5; ++i) {
+                if (!RunOnce(
+                        { calc, "--table", table, "--batch", batch, "--format", format }, sample)) {
+                    std::fprintf(stderr, "the batch failed\n");
+                    return 1;
+                }
+                times.push_back(sample.Milliseconds / 1e3);
+                cpu.push_back(sample.CpuMilliseconds / 1e3);
+                peaks.push_back(sample.PeakMiB);
             }
-            times.push_back(sample.Milliseconds / 1e3);
-            cpu.push_back(sample.CpuMilliseconds / 1e3);
-            peaks.push_back(sample.PeakMiB);
+            if (json) {
+                seconds[s] = Median(times);
+                peak[s] = Median(peaks);
+            }
+            std::printf("batch of %d cases, --format %s, median of 5: %.3f s wall, %.3f s CPU, "
+                        "peak RSS %.1f MiB\n",
+                sizes[s], format, Median(times), Median(cpu), Median(peaks));
+            std::remove(batch.c_str());
         }
-        seconds[s] = Median(times);
-        peak[s] = Median(peaks);
-        std::printf("batch of %d cases, JSON Lines, median of 5: %.3f s wall, %.3f s CPU, peak "
-                    "RSS %.1f MiB\n",
-            sizes[s], seconds[s], Median(cpu), peak[s]);
-        std::remove(batch.c_str());
     }
     rmdir(directory.c_str());
-    std::printf("peak RSS growth from 10,000 to 100,000 cases: %+.2f MiB (target <= %.0f MiB)\n",
+    std::printf("JSON: peak RSS growth from 10,000 to 100,000 cases: %+.2f MiB (target <= %.0f "
+                "MiB)\n",
         peak[1] - peak[0], kBatchMemoryGrowthMiB);
 
     const bool met = extraMs <= kStartTargetMs && seconds[1] <= kBatchTargetS

@@ -39,9 +39,24 @@ void BM_ReportJson(benchmark::State& run) {
     }
 }
 
+// One CSV row of a made report, for comparison.
+void BM_CsvRow(benchmark::State& run) {
+    const SectionCase& c = WorkedExample[static_cast<std::size_t>(run.range(0))];
+    run.SetLabel(c.Name);
+    SectionState state;
+    Place(c, state);
+    const SectionReport report
+        = MakeSectionReport(state, c.Setup.IsDouble, { "IPE", 200 }, "kalbor.klb");
+    for (auto _ : run) {
+        std::string row = CsvRow(report, 2);
+        benchmark::DoNotOptimize(row);
+    }
+}
+
 // Cases: no plates (0), one cover plate in the double arrangement (5, a note), two plates and
 // side plates (11).
 BENCHMARK(BM_MakeSectionReport)->Arg(0)->Arg(5)->Arg(11);
 BENCHMARK(BM_ReportJson)->Arg(0)->Arg(5)->Arg(11);
+BENCHMARK(BM_CsvRow)->Arg(0)->Arg(5)->Arg(11);
 
 } // namespace

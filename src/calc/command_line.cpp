@@ -167,6 +167,9 @@ void Open(OpenTable& table, const std::optional<std::string>& named) {
 }
 
 int RunBatchFile(const std::string& path, OutputFormat format, OpenTable& table) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return Fail(ExitCaseFailed, "--batch: '" + path + "' is a folder, not a CSV file");
     std::ifstream in(path);
     if (!in)
         return Fail(ExitCaseFailed, "--batch: cannot read '" + path + "'");

@@ -13,8 +13,18 @@ bool ProfileTableFile::Open(const std::string& path) {
 }
 
 bool ProfileTableFile::Find(std::string_view series, std::int32_t size, ProfilData& profile) {
-    ProfilData& p = profile;
-    return FindProfil(holder_, series, size, p.H, p.B, p.Tf, p.Tw, p.A, p.Ix, p.Iy) == 0;
+    auto key = std::make_pair(std::string(series), size);
+    auto answer = answers_.find(key);
+    if (answer == answers_.end()) {
+        ProfilData p;
+        const bool found
+            = FindProfil(holder_, series, size, p.H, p.B, p.Tf, p.Tw, p.A, p.Ix, p.Iy) == 0;
+        answer = answers_.emplace(std::move(key), found ? std::optional(p) : std::nullopt).first;
+    }
+    if (!answer->second)
+        return false;
+    profile = *answer->second;
+    return true;
 }
 
 namespace {

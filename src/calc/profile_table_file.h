@@ -5,19 +5,23 @@
 #include "section/section_state.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class ProfileTableFile {
 public:
     [[nodiscard]] bool Open(const std::string& path);
-    // FindProfil's answer: true and profile written when the file has that row.
+    // FindProfil's answer: true and profile written when the file has that row. Each
+    // profile is looked up in the file once: every case of a batch asks for the same few.
     [[nodiscard]] bool Find(std::string_view series, std::int32_t size, ProfilData& profile);
 
 private:
     // FindProfil reads the table through a section state; this one holds nothing else.
     SectionState holder_;
+    std::map<std::pair<std::string, std::int32_t>, std::optional<ProfilData>, std::less<>> answers_;
 };
 
 // Where the table file is: the named one, else kalbor.klb in the working directory, else

@@ -42,13 +42,30 @@ double SectionState::*BoxValue(Box box) {
     return &SectionState::AxisDist;
 }
 
+// An entry box's text. A number the window writes into a box is formatted only when
+// something reads the box again, which most never do.
+class BoxText {
+public:
+    void Set(std::string text) {
+        text_ = std::move(text);
+        shown_.reset();
+    }
+    void Show(double value) { shown_ = value; }
+    [[nodiscard]] std::string Read() const { return shown_ ? FormatNumber(*shown_) : text_; }
+
+private:
+    std::string text_;
+    std::optional<double> shown_;
+};
+
 // The controls' states and texts and the handlers, as the window has them.
 class WindowReplica {
 public:
     WindowReplica(ProfileTableFile& table, SectionState& state)
         : table_(table)
         , s_(state) {
-        texts_.fill("0.00");
+        for (BoxText& text : texts_)
+            text.Set("0.00");
     }
 
     void FormCreate() {
@@ -99,15 +116,14 @@ public:
     // Clicks into the box, replaces its text by the typed one, presses Enter.
     void TypeAndEnter(Box box, const std::string& typed) {
         MoveFocus(box);
-        Text(box) = typed;
+        Text(box).Set(typed);
         ApplyEntry(box);
     }
 
-    [[nodiscard]] bool IsDouble() const { return isDouble_; }
     [[nodiscard]] bool ProfileFound() const { return profileFound_; }
 
 private:
-    std::string& Text(Box box) { return texts_[static_cast<std::size_t>(box)]; }
+    BoxText& Text(Box box) { return texts_[static_cast<std::size_t>(box)]; }
     bool& Checked(Check box) { return checked_[static_cast<std::size_t>(box)]; }
 
     [[nodiscard]] long CurrentSize() const {
@@ -126,7 +142,7 @@ private:
         if (from)
             EntryExit(*from);
         if (to == Box::VerH)
-            s_.VerPlateHOnEnter = ReadNumber(Text(Box::VerH));
+            s_.VerPlateHOnEnter = ReadNumber(Text(Box::VerH).Read());
     }
 
     void LoadProfil() {
@@ -138,7 +154,7 @@ private:
             return;
         if (isDouble_) {
             s_.AxisDist = DoubleAxisDist(p.B, p.A, p.Ix, p.Iy);
-            Text(Box::Dist) = FormatNumber(s_.AxisDist);
+            Text(Box::Dist).Show(s_.AxisDist);
         }
     }
 
@@ -146,7 +162,7 @@ private:
         const SectionRulesOutcome outcome = ApplySectionRules(s_, isDouble_);
         const auto show = [this](Box box, const std::optional<double>& value) {
             if (value)
-                Text(box) = FormatNumber(*value);
+                Text(box).Show(*value);
         };
         show(Box::HorD, outcome.Boxes.HorDBox);
         show(Box::HorB, outcome.Boxes.HorBBox);
@@ -159,7 +175,7 @@ private:
     void DoubleButtonClick() {
         const ProfilData& p = s_.Profil;
         s_.AxisDist = DoubleAxisDist(p.B, p.A, p.Ix, p.Iy);
-        Text(Box::Dist) = FormatNumber(s_.AxisDist);
+        Text(Box::Dist).Show(s_.AxisDist);
         UpdateSection();
     }
 
@@ -189,7 +205,10 @@ private:
     }
 
     void FillPlateBox(Box box, double value) {
-        Text(box) = value == 0 ? "0.00" : FormatNumber(value);
+        if (value == 0)
+            Text(box).Set("0.00");
+        else
+            Text(box).Show(value);
     }
 
     void HorPlatesClick() {
@@ -234,16 +253,16 @@ private:
     }
 
     void EntryExit(Box box) {
-        if (box == Box::Dist && Text(Box::Dist) == FormatNumber(s_.AxisDist))
+        if (box == Box::Dist && Text(Box::Dist).Read() == FormatNumber(s_.AxisDist))
             return;
         ApplyEntry(box);
     }
 
     void ApplyEntry(Box box) {
-        const double value = ReadNumber(Text(box));
+        const double value = ReadNumber(Text(box).Read());
         double& member = s_.*BoxValue(box);
         member = box == Box::Dist && !(value > s_.Profil.B) ? s_.Profil.B : value;
-        Text(box) = FormatNumber(member);
+        Text(box).Show(member);
 
         switch (box) {
             case Box::Dist:
@@ -289,7 +308,7 @@ private:
     bool isDouble_ = false;
     bool profileFound_ = false;
     std::array<bool, 4> checked_ {};
-    std::array<std::string, 7> texts_;
+    std::array<BoxText, 7> texts_;
     // No box has the focus at start: they are all disabled.
     std::optional<Box> focus_;
 };

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -71,30 +71,42 @@ void AppendField(std::string& row, std::string_view field) {
     row += '"';
 }
 
-std::string Join(const std::vector<std::string>& fields) {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            row += ',';
-        AppendField(row, fields[i]);
-    }
-    return row;
-}
-
+// One row written field by field, straight into its text.
 class Row {
 public:
-    void Text(std::string_view text) { fields_.emplace_back(text); }
-    void Number(double value) { fields_.push_back(RoundTripNumber(value)); }
-    void Empty(std::size_t count = 1) { fields_.insert(fields_.end(), count, std::string()); }
+    Row() { text_.reserve(512); }
+    void Text(std::string_view text) {
+        Separate();
+        AppendField(text_, text);
+    }
+    void Number(double value) {
+        Separate();
+        AppendRoundTripNumber(text_, value);
+    }
+    void Empty(std::size_t count = 1) {
+        for (std::size_t i = 0; i < count; ++i)
+            Separate();
+    }
     // Empty fields up to the last column, the error.
-    void EmptyToError() { fields_.resize(Columns.size() - 1); }
+    void EmptyToError() {
+        while (fields_ < Columns.size() - 1)
+            Separate();
+    }
     [[nodiscard]] std::string Finish() {
-        fields_.resize(Columns.size());
-        return Join(fields_);
+        while (fields_ < Columns.size())
+            Separate();
+        return std::move(text_);
     }
 
 private:
-    std::vector<std::string> fields_;
+    void Separate() {
+        if (fields_ > 0)
+            text_ += ',';
+        ++fields_;
+    }
+
+    std::string text_;
+    std::size_t fields_ = 0;
 };
 
 void Inputs(Row& row, const SectionReport& report, std::optional<int> line) {
@@ -134,8 +146,10 @@ void Inputs(Row& row, const SectionReport& report, std::optional<int> line) {
 } // namespace
 
 std::string CsvHeader() {
-    std::vector<std::string> names(Columns.begin(), Columns.end());
-    return Join(names);
+    Row row;
+    for (const char* name : Columns)
+        row.Text(name);
+    return row.Finish();
 }
 
 std::string CsvRow(const SectionReport& report, std::optional<int> line) {
@@ -161,6 +175,7 @@ std::string CsvRow(const SectionReport& report, std::optional<int> line) {
         notes += note;
     }
     row.Text(notes);
+    row.Empty(); // error
     return row.Finish();
 }
 

@@ -8,17 +8,33 @@
 #include <string>
 #include <string_view>
 
+// Numbers never depend on the locale: '.' as the decimal separator in every format.
+
 // The readable report: catalogue row, arrangement and plates, parts table, the window's
 // values as it shows them, the centroidal properties and the notes. Ends with a newline.
+// Numbers to six significant digits, each with its unit. A faulted report gives the inputs
+// and a line naming the fault (FaultMessage), no values.
 [[nodiscard]] std::string ReportText(const SectionReport& report);
 
-// One JSON object on one line, no newline. line: the case's line in a batch file.
+// One JSON object on one line, no newline. line: the case's line in a batch file, written
+// first as "line". Keys in the order of issue 12; numbers at full precision (they read back
+// as the same double); absent plates and the single arrangement's axis_distance are null.
+// A faulted report is an error record: "line" (when given), "table", "profile",
+// "arrangement", "axis_distance", "plates" as above, then "error" with FaultMessage; no
+// "window", "window_text", "centroidal", "parts" or "notes". So a record with "error" is a
+// failed case, whether the input or the computation failed.
 [[nodiscard]] std::string ReportJson(
     const SectionReport& report, std::optional<int> line = std::nullopt);
 // {"line": N, "error": "..."} on one line, no newline.
 [[nodiscard]] std::string ErrorJson(int line, std::string_view message);
 
-// CSV with '.' decimals and full precision; each without a newline.
+// CSV (RFC 4180 quoting) with full precision; each without a newline. The header names 44
+// columns: line, table, then the JSON keys joined by '_' without the "plates" level
+// (profile_series ... profile_Iy, arrangement, axis_distance, top_width ... sides_distance,
+// window_H ... window_Wy, centroidal_A ... centroidal_mass_per_m), then notes (the notes
+// joined by a blank) and error. Absent values are empty cells; line is empty outside a
+// batch. A faulted report fills the inputs and error (FaultMessage) and leaves the values
+// empty; CsvErrorRow fills line and error only.
 [[nodiscard]] std::string CsvHeader();
 [[nodiscard]] std::string CsvRow(
     const SectionReport& report, std::optional<int> line = std::nullopt);

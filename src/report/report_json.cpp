@@ -1,129 +1,240 @@
 #include "report/report_formats.h"
+#include "report/report_number.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 
-// Keys in the order the issue lists them.
-using Json = nlohmann::ordered_json;
+// Writes one JSON object straight into a string, keys in the order of issue 12. Building an
+// nlohmann document first cost 6 to 10 µs a record, most of a batch's time; nlohmann still
+// writes every string that is not plain ASCII (escapes, UTF-8 checks).
+class JsonWriter {
+public:
+    JsonWriter() { text_.reserve(2048); }
 
-// Numbers as JSON numbers; nlohmann writes the shortest text that reads back as the same
-// double. A zero is written without its sign.
-Json Num(double value) {
-    return value == 0 ? 0.0 : value;
+    void Open() {
+        Separate();
+        text_ += '{';
+        first_ = true;
+    }
+    void Close() {
+        text_ += '}';
+        first_ = false;
+    }
+    void OpenArray() {
+        Separate();
+        text_ += '[';
+        first_ = true;
+    }
+    void CloseArray() {
+        text_ += ']';
+        first_ = false;
+    }
+    void Key(std::string_view key) {
+        Separate();
+        String(key);
+        text_ += ':';
+        first_ = true; // the value follows without a comma
+    }
+    void Null() {
+        Separate();
+        text_ += "null";
+    }
+    void Integer(int value) {
+        Separate();
+        text_ += std::to_string(value);
+    }
+    // The shortest text that reads back as the same double, with ".0" on whole numbers so
+    // that every reader takes them as floating point (as nlohmann writes them); a zero
+    // without its sign; not finite (only in a faulted report's inputs): null, as nlohmann.
+    void Number(double value) {
+        Separate();
+        if (!std::isfinite(value)) {
+            text_ += "null";
+            return;
+        }
+        const std::size_t start = text_.size();
+        AppendRoundTripNumber(text_, value);
+        if (text_.find_first_of(".e", start) == std::string::npos)
+            text_ += ".0";
+    }
+    void Text(std::string_view value) {
+        Separate();
+        String(value);
+    }
+    void Text(std::string_view key, std::string_view value) {
+        Key(key);
+        Text(value);
+    }
+    void Number(std::string_view key, double value) {
+        Key(key);
+        Number(value);
+    }
+    std::string Take() { return std::move(text_); }
+
+private:
+    void Separate() {
+        if (!first_)
+            text_ += ',';
+        first_ = false;
+    }
+    // Plain printable ASCII as it is; anything else through nlohmann, whose dump escapes
+    // control characters and replaces bytes that are not UTF-8 with U+FFFD.
+    void String(std::string_view value) {
+        const bool plain = std::all_of(value.begin(), value.end(), [](char ch) {
+            const auto byte = static_cast<unsigned char>(ch);
+            return byte >= 0x20 && byte < 0x7F && ch != '"' && ch != '\\';
+        });
+        if (plain) {
+            text_ += '"';
+            text_ += value;
+            text_ += '"';
+        } else {
+            text_ += nlohmann::json(std::string(value))
+                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
+    }
+
+    std::string text_;
+    bool first_ = true;
+};
+
+void HorizontalPlate(
+    JsonWriter& json, std::string_view key, const std::optional<HorizontalPlateReport>& plate) {
+    json.Key(key);
+    if (!plate) {
+        json.Null();
+        return;
+    }
+    json.Open();
+    json.Number("width", plate->Width);
+    json.Number("thickness", plate->Thickness);
+    json.Number("distance", plate->Distance);
+    json.Close();
 }
 
-Json HorizontalPlate(const std::optional<HorizontalPlateReport>& plate) {
-    if (!plate)
-        return nullptr;
-    Json j = Json::object();
-    j["width"] = Num(plate->Width);
-    j["thickness"] = Num(plate->Thickness);
-    j["distance"] = Num(plate->Distance);
-    return j;
-}
-
-Json SidePlates(const std::optional<SidePlatesReport>& sides) {
-    if (!sides)
-        return nullptr;
-    Json j = Json::object();
-    j["height"] = Num(sides->Height);
-    j["thickness"] = Num(sides->Thickness);
-    j["distance"] = Num(sides->Distance);
-    return j;
-}
-
-// line (when given), table, profile, arrangement, axis_distance, plates.
-Json Inputs(const SectionReport& report, std::optional<int> line) {
-    Json j = Json::object();
-    if (line)
-        j["line"] = *line;
-    j["table"] = report.TableFile;
+// Opens the record and writes line (when given), table, profile, arrangement,
+// axis_distance and plates.
+void Inputs(JsonWriter& json, const SectionReport& report, std::optional<int> line) {
+    json.Open();
+    if (line) {
+        json.Key("line");
+        json.Integer(*line);
+    }
+    json.Text("table", report.TableFile);
     const ProfilData& p = report.Profile;
-    Json profile = Json::object();
-    profile["series"] = report.Choice.Series;
-    profile["size"] = report.Choice.Size;
-    profile["h"] = Num(p.H);
-    profile["b"] = Num(p.B);
-    profile["tf"] = Num(p.Tf);
-    profile["tw"] = Num(p.Tw);
-    profile["A"] = Num(p.A);
-    profile["Ix"] = Num(p.Ix);
-    profile["Iy"] = Num(p.Iy);
-    j["profile"] = std::move(profile);
-    j["arrangement"] = report.IsDouble ? "double" : "single";
-    j["axis_distance"] = report.IsDouble ? Num(report.AxisDistance) : Json(nullptr);
-    Json plates = Json::object();
-    plates["top"] = HorizontalPlate(report.Top);
-    plates["bottom"] = HorizontalPlate(report.Bottom);
-    plates["sides"] = SidePlates(report.Sides);
-    j["plates"] = std::move(plates);
-    return j;
+    json.Key("profile");
+    json.Open();
+    json.Text("series", report.Choice.Series);
+    json.Key("size");
+    json.Integer(report.Choice.Size);
+    json.Number("h", p.H);
+    json.Number("b", p.B);
+    json.Number("tf", p.Tf);
+    json.Number("tw", p.Tw);
+    json.Number("A", p.A);
+    json.Number("Ix", p.Ix);
+    json.Number("Iy", p.Iy);
+    json.Close();
+    json.Text("arrangement", report.IsDouble ? "double" : "single");
+    json.Key("axis_distance");
+    if (report.IsDouble)
+        json.Number(report.AxisDistance);
+    else
+        json.Null();
+    json.Key("plates");
+    json.Open();
+    HorizontalPlate(json, "top", report.Top);
+    HorizontalPlate(json, "bottom", report.Bottom);
+    json.Key("sides");
+    if (report.Sides) {
+        json.Open();
+        json.Number("height", report.Sides->Height);
+        json.Number("thickness", report.Sides->Thickness);
+        json.Number("distance", report.Sides->Distance);
+        json.Close();
+    } else {
+        json.Null();
+    }
+    json.Close();
 }
 
 constexpr const char* WindowKeys[ResultCount] = { "H", "B", "A", "Ix", "Iy", "Wx", "Wy" };
 
-// One line; text that is not valid UTF-8 (a table file's name, say) gets U+FFFD.
-std::string Dump(const Json& j) {
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 } // namespace
 
 std::string ReportJson(const SectionReport& report, std::optional<int> line) {
-    Json j = Inputs(report, line);
+    JsonWriter json;
+    Inputs(json, report, line);
     if (report.Fault != ArithmeticFault::None) {
-        j["error"] = std::string(FaultMessage(report.Fault));
-        return Dump(j);
+        json.Text("error", FaultMessage(report.Fault));
+        json.Close();
+        return json.Take();
     }
 
     const SectionValues& w = report.Window;
     const double values[ResultCount] = { w.H, w.B, w.A, w.Ix, w.Iy, w.Wx, w.Wy };
-    Json window = Json::object();
-    Json windowText = Json::object();
-    for (std::size_t i = 0; i < ResultCount; ++i) {
-        window[WindowKeys[i]] = Num(values[i]);
-        windowText[WindowKeys[i]] = report.WindowText[i];
-    }
-    j["window"] = std::move(window);
-    j["window_text"] = std::move(windowText);
+    json.Key("window");
+    json.Open();
+    for (std::size_t i = 0; i < ResultCount; ++i)
+        json.Number(WindowKeys[i], values[i]);
+    json.Close();
+    json.Key("window_text");
+    json.Open();
+    for (std::size_t i = 0; i < ResultCount; ++i)
+        json.Text(WindowKeys[i], report.WindowText[i]);
+    json.Close();
 
     const CentroidalProperties& c = report.Centroidal;
-    Json centroidal = Json::object();
-    centroidal["A"] = Num(c.A);
-    centroidal["y_centroid"] = Num(c.YCentroid);
-    centroidal["Ix"] = Num(c.Ix);
-    centroidal["Iy"] = Num(c.Iy);
-    centroidal["y_top"] = Num(c.YTop);
-    centroidal["y_bottom"] = Num(c.YBottom);
-    centroidal["x_max"] = Num(c.XMax);
-    centroidal["Wx_top"] = Num(c.WxTop);
-    centroidal["Wx_bottom"] = Num(c.WxBottom);
-    centroidal["Wy"] = Num(c.Wy);
-    centroidal["ix"] = Num(c.RadiusX);
-    centroidal["iy"] = Num(c.RadiusY);
-    centroidal["mass_per_m"] = Num(c.MassPerMetre);
-    j["centroidal"] = std::move(centroidal);
+    json.Key("centroidal");
+    json.Open();
+    json.Number("A", c.A);
+    json.Number("y_centroid", c.YCentroid);
+    json.Number("Ix", c.Ix);
+    json.Number("Iy", c.Iy);
+    json.Number("y_top", c.YTop);
+    json.Number("y_bottom", c.YBottom);
+    json.Number("x_max", c.XMax);
+    json.Number("Wx_top", c.WxTop);
+    json.Number("Wx_bottom", c.WxBottom);
+    json.Number("Wy", c.Wy);
+    json.Number("ix", c.RadiusX);
+    json.Number("iy", c.RadiusY);
+    json.Number("mass_per_m", c.MassPerMetre);
+    json.Close();
 
-    Json parts = Json::array();
+    json.Key("parts");
+    json.OpenArray();
     for (const SectionPart& part : report.Parts) {
-        Json p = Json::object();
-        p["part"] = part.Name;
-        p["A"] = Num(part.A);
-        p["x"] = Num(part.X);
-        p["y"] = Num(part.Y);
-        p["Ix0"] = Num(part.Ix0);
-        p["Iy0"] = Num(part.Iy0);
-        parts.push_back(std::move(p));
+        json.Open();
+        json.Text("part", part.Name);
+        json.Number("A", part.A);
+        json.Number("x", part.X);
+        json.Number("y", part.Y);
+        json.Number("Ix0", part.Ix0);
+        json.Number("Iy0", part.Iy0);
+        json.Close();
     }
-    j["parts"] = std::move(parts);
-    j["notes"] = report.Notes;
-    return Dump(j);
+    json.CloseArray();
+
+    json.Key("notes");
+    json.OpenArray();
+    for (const std::string& note : report.Notes)
+        json.Text(note);
+    json.CloseArray();
+    json.Close();
+    return json.Take();
 }
 
 std::string ErrorJson(int line, std::string_view message) {
-    Json j = Json::object();
-    j["line"] = line;
-    j["error"] = std::string(message);
-    return Dump(j);
+    JsonWriter json;
+    json.Open();
+    json.Key("line");
+    json.Integer(line);
+    json.Text("error", message);
+    json.Close();
+    return json.Take();
 }

@@ -175,8 +175,8 @@ std::vector<std::string> SectionNotes(const SectionReport& report, std::optional
                     + FibreName(report, topFarther);
                 const bool heldClear = 2 * plate->Distance - plate->Thickness > p.H * (1 + 1e-9);
                 if (FibrePart(report, topFarther).Kind == PartKind::SidePlate)
-                    why += ", since the divisor leaves out the side plates, which stand out "
-                           "beyond it";
+                    why += ", since the side plates reach farther than the profile and the "
+                           "cover plate and the divisor does not take them";
                 else if (heldClear)
                     why += ", since the divisor does not follow the typed distance that "
                            "holds the cover plate clear of the flange";

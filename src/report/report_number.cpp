@@ -14,16 +14,27 @@ std::string NonFinite(double value) {
 
 } // namespace
 
-std::string RoundTripNumber(double value) {
-    if (!std::isfinite(value))
-        return NonFinite(value);
+void AppendRoundTripNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += NonFinite(value);
+        return;
+    }
     if (value == 0)
         value = 0; // no "-0"
+    // The longest shortest form: sign, 17 digits, point, exponent "e-308".
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    if (error != std::errc {})
-        return NonFinite(value);
-    return std::string(text, end);
+    if (error != std::errc {}) {
+        out += NonFinite(value);
+        return;
+    }
+    out.append(text, end);
+}
+
+std::string RoundTripNumber(double value) {
+    std::string text;
+    AppendRoundTripNumber(text, value);
+    return text;
 }
 
 std::string ReadableNumber(double value, int significant) {

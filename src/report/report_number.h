@@ -8,6 +8,8 @@
 // The shortest text that reads back as the same double (std::to_chars); -0 gives "0".
 // Not finite: "nan", "inf" or "-inf".
 [[nodiscard]] std::string RoundTripNumber(double value);
+// The same, appended to out without a string of its own.
+void AppendRoundTripNumber(std::string& out, double value);
 
 // value rounded to about significant digits for people: fixed notation, trailing zeros and
 // a trailing point cut, -0 as "0" (1234.5678 → "1234.57", 0.000123456 → "0.000123456",

@@ -177,6 +177,8 @@ void CalcCommandTest::badInputWritesNothingToStdout_data() {
         << QStringList { "--table", "/", "IPE", "300" } << 1 << "--table: no table file '/'";
     QTest::newRow("missing batch file") << WithTable({ "--batch", "/nonexistent/rows.csv" }) << 1
                                         << "--batch: cannot read '/nonexistent/rows.csv'";
+    QTest::newRow("batch file is a folder")
+        << WithTable({ "--batch", "/" }) << 1 << "--batch: '/' is a folder, not a CSV file";
     QTest::newRow("table without the row") << QStringList { "--table",
         QStringLiteral(ZELMORA_TEST_DATA_DIR) + "/catalogue/data/damaged/count_only.klb", "IPE",
         "300" } << 1 << "has no row for IPE 300";

@@ -40,8 +40,10 @@ std::vector<std::string> Keys(const Json& object) {
 void ExpectNumbers(const Json& object, const std::vector<std::string>& keys) {
     ASSERT_TRUE(object.is_object());
     EXPECT_EQ(Keys(object), keys);
+    // Written as floating point even when whole ("21.0"), so that no reader takes one
+    // record's H for an integer and the next one's for a float.
     for (const std::string& key : keys)
-        EXPECT_TRUE(object.at(key).is_number()) << key;
+        EXPECT_TRUE(object.at(key).is_number_float()) << key;
 }
 
 // Splits one CSV line per RFC 4180.
@@ -161,6 +163,21 @@ TEST(ReportJson, FaultedReportIsAnErrorRecord) {
     EXPECT_EQ(j["error"], std::string(FaultMessage(report.Fault)));
 }
 
+TEST(ReportJson, StringsAreEscaped) {
+    const std::string table = "my \"tables\"\\2024\n\t.klb";
+    const SectionReport report = ReportOf(SingleTopAndSides, table);
+    const std::string text = ReportJson(report);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const Json j = Json::parse(text);
+    EXPECT_EQ(j["table"], table);
+    // The notes hold "cm⁴" and "·": UTF-8 passes through as it is.
+    ASSERT_EQ(j["notes"].size(), report.Notes.size());
+    for (std::size_t i = 0; i < report.Notes.size(); ++i)
+        EXPECT_EQ(j["notes"][i], report.Notes[i]);
+    EXPECT_NE(text.find("cm⁴"), std::string::npos);
+    EXPECT_EQ(Json::parse(ErrorJson(1, "bad \"x\"\n"))["error"], "bad \"x\"\n");
+}
+
 TEST(ReportJson, TableNameThatIsNotUtf8) {
     const Json j = Json::parse(ReportJson(ReportOf({}, "tab\xff.klb")));
     EXPECT_EQ(j["table"], "tab\xef\xbf\xbd.klb");
@@ -243,6 +260,28 @@ TEST(ReportText, NamesEverything) {
              "right side plate", "H= 21.0 Cm", "Ix = 3918 Cm", "Wx = 279 Cm", "mass", "kg/m",
              "Notes", "- Ix:", "- Wx:", "mid-thickness at y = +10.5 cm", "x = ±5.5 cm" })
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The parts table's rows line up: every row of it is as wide as its header, counting
+// characters, not bytes.
+TEST(ReportText, PartsTableLinesUp) {
+    const std::string text = ReportText(ReportOf(WorkedExample[11].Setup));
+    const std::size_t start = text.find("  part ");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::size_t end = text.find("\n\n", start);
+    std::vector<std::size_t> ends;
+    for (std::size_t line = start; line < end;) {
+        const std::size_t next = text.find('\n', line);
+        const std::string row = text.substr(line, next - line);
+        std::size_t characters = 0;
+        for (const char ch : row)
+            characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+        ends.push_back(characters);
+        line = next + 1;
+    }
+    ASSERT_EQ(ends.size(), 8U); // header, units, five parts, sum
+    for (const std::size_t width : ends)
+        EXPECT_EQ(width, ends.front()) << text;
 }
 
 TEST(ReportText, IgnoresTheLocale) {

@@ -305,6 +305,17 @@ TEST(SectionReport, NotesWhereExpected) {
     }
 }
 
+// Of the worked example only the single cover plate (double, e = 16, top plate 30 x 1) is
+// unsymmetric: every other case is symmetric about mid-height and agrees throughout.
+TEST(SectionReport, NotesOfTheWorkedExample) {
+    for (std::size_t i = 0; i < WorkedExample.size(); ++i) {
+        SCOPED_TRACE(WorkedExample[i].Name);
+        const SectionReport report = ReportOf(WorkedExample[i].Setup);
+        EXPECT_EQ(NoteNames(report),
+            i == 5 ? std::vector<std::string> { "Wx" } : std::vector<std::string> {});
+    }
+}
+
 TEST(SectionReport, FaultedStates) {
     // No profile at all: the window's own computation divides 0 by 0.
     SectionState empty;
