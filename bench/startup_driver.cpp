@@ -193,6 +193,21 @@ int main(int argc, char** argv) {
         }
         programs.push_back(std::move(program));
     }
+    // The same program from two builds is told apart by its build folder.
+    std::vector<std::string> texts;
+    for (const Program& program : programs)
+        texts.push_back(program.Text);
+    for (Program& program : programs) {
+        if (std::count(texts.begin(), texts.end(), program.Text) < 2)
+            continue;
+        const std::string& path = program.Words[0];
+        const std::size_t bench = path.find_last_of('/');
+        const std::size_t build
+            = bench == 0 ? std::string::npos : path.find_last_of('/', bench - 1);
+        const std::size_t start
+            = build == std::string::npos ? 0 : path.find_last_of('/', build - 1) + 1;
+        program.Text = path.substr(start, build - start) + ": " + program.Text;
+    }
 
     const TableDirectory directory;
     // Round-robin, each round starting with the next program, so that no program always

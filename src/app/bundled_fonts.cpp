@@ -1,6 +1,7 @@
 #include "app/bundled_fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QtGlobal>
 
 // The resources live in a static library, so they are registered by hand.
@@ -21,8 +22,14 @@ struct Families {
 // Registers the file and answers the family asked for, or nothing if the file does not
 // provide it.
 QString AddFont(const QString& path, const QString& family) {
-    const QStringList families
-        = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    // rcc stores font files uncompressed (they shrink too little), so the font database
+    // can read them in place instead of copying them.
+    const QResource resource(path);
+    const int id = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), resource.size()))
+        : QFontDatabase::addApplicationFont(path);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.contains(family)) {
         qWarning("cannot load the bundled font %s", qUtf8Printable(path));
         return {};
@@ -41,7 +48,9 @@ const Families& Loaded() {
     return families;
 }
 
-QFont FontOf(const QString& first, const QString& second) {
+// The hinting and the grey antialiasing are fixed, not left to the desktop's settings, so
+// that the captions take the same widths and look everywhere.
+QFont FontOf(const QString& first, const QString& second, QFont::HintingPreference hinting) {
     QFont font;
     QStringList families;
     for (const QString& family : { first, second }) {
@@ -49,20 +58,22 @@ QFont FontOf(const QString& first, const QString& second) {
             families.append(family);
     }
     font.setFamilies(families);
-    // Hinting as asked, not as the desktop's fontconfig setup says, so that the captions
-    // take the same widths everywhere; full hinting keeps "ضخامت:" clear of its box.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(hinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 
 } // namespace
 
 QFont PersianCaptionFont() {
-    return FontOf(Loaded().Persian, Loaded().Latin);
+    // Full hinting rounds the advances: "ضخامت:" then keeps clear of its box.
+    return FontOf(Loaded().Persian, Loaded().Latin, QFont::PreferFullHinting);
 }
 
 QFont LatinCaptionFont() {
-    return FontOf(Loaded().Latin, Loaded().Persian);
+    // Carlito's hinting instructions would run for every glyph measured at start-up and
+    // slow the first paint; unhinted, the results still fit.
+    return FontOf(Loaded().Latin, Loaded().Persian, QFont::PreferNoHinting);
 }
 
 QStringList BundledFontFiles() {

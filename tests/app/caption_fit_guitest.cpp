@@ -4,6 +4,7 @@
 #include "support/gui_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <functional>
 
 // The captions of the real window and of the about dialog, in the bundled faces, on the
@@ -156,6 +158,8 @@ void CaptionFitTest::windowCaptions() {
     for (int i = 0; i <= state; ++i)
         Steps()[i].Apply(w);
     QCOMPARE(messages.Texts, QStringList());
+    if (state == 2)
+        QCOMPARE(w.ui.ProfilA->text(), QStringLiteral("A= 1878.4 Cm"));
 
     const QList<QWidget*> controls = Controls(&w);
     QStringList faults;
@@ -174,10 +178,12 @@ void CaptionFitTest::windowCaptions() {
         }
     }
 
-    // Controls that do not size themselves must still have room for their caption.
+    // Controls that do not size themselves must still have room for their caption; the
+    // other labels take their caption's size.
     for (QWidget* control : controls) {
+        const bool label = qobject_cast<QLabel*>(control) != nullptr;
         const bool fixedLabel = control == w.ui.ZoomOut || control == w.ui.ZoomIn
-            || (control->objectName().startsWith("Pow") && qobject_cast<QLabel*>(control));
+            || (label && control->objectName().startsWith("Pow"));
         const bool button
             = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
         if ((fixedLabel || button) && control->sizeHint().width() > control->width())
@@ -185,6 +191,9 @@ void CaptionFitTest::windowCaptions() {
                               .arg(control->objectName())
                               .arg(control->sizeHint().width())
                               .arg(control->width()));
+        if (label && !fixedLabel && control->size() != control->sizeHint())
+            faults.append(
+                QStringLiteral("%1 does not take its caption's size").arg(control->objectName()));
     }
 
     // The results with their exponents stay inside the results frame.

@@ -68,6 +68,20 @@ private:
     QRegion& painted_;
 };
 
+// Pixels of two images of one size whose colours differ by more than rounding would.
+int DifferentPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            count += std::abs(p.red() - q.red()) > 8 || std::abs(p.green() - q.green()) > 8
+                || std::abs(p.blue() - q.blue()) > 8;
+        }
+    }
+    return count;
+}
+
 int WhitePixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -258,9 +272,21 @@ void SectionViewTest::doubleSectionWithPlates() {
     QTest::keyClick(window.ui.VerTBox, Qt::Key_Tab);
     QCOMPARE(window.ui.ProfilB->text(), QStringLiteral("B= 63.0 Cm"));
     QVERIFY(WhitePixels(window.grab().toImage().copy(area)) > 500);
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QByteArray target = qgetenv("ZELMORA_SCREENSHOT");
-    if (!target.isEmpty())
-        QVERIFY(window.grab().save(QString::fromLocal8Bit(target)));
+    if (!target.isEmpty()) {
+        QVERIFY(shown.save(QString::fromLocal8Bit(target)));
+        return;
+    }
+    // The captions come from the bundled fonts with fixed hinting, so the window looks the
+    // same whatever fonts and font settings the machine has: as the README's picture. A
+    // few pixels may differ (the text cursor blinks).
+    const QImage recorded = QImage(ZELMORA_TEST_DATA_DIR "/../docs/screenshot.png")
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), recorded.size());
+    QVERIFY2(DifferentPixels(shown, recorded) <= 40,
+        qPrintable(QStringLiteral("%1 pixels differ from docs/screenshot.png")
+                       .arg(DifferentPixels(shown, recorded))));
 }
 
 void SectionViewTest::tallPlatesReachPastTheArea() {
