@@ -9,8 +9,8 @@
 #include "outputs/window_report.h"
 
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
