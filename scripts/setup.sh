@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev
     fonts-dejavu-core
     dpkg-dev lintian help2man man-db jq
+    libdxflib-dev python3-ezdxf poppler-utils
 )
 
 missing=()

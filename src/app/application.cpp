@@ -4,6 +4,7 @@
 #include "about/product_info.h"
 #include "about/program_icon.h"
 #include "app/main_window.h"
+#include "outputs/report_menu.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,6 +16,7 @@ int RunApplication(int argc, char** argv) {
     InstallProgramIcon();
     try {
         TForm1 window;
+        InstallReportMenu(window);
         const auto startupAboutBox = std::make_unique<TAboutBox>();
         AboutBox = startupAboutBox.get();
         window.show();

@@ -8,6 +8,8 @@
 //                  section/section_properties)
 //   DrawSection: fit, zoom bar, outlines recorded (drawing/section_view.cpp, core in
 //                drawing/section_outline); paintEvent replays the record
+//   ActionDone: the context menu's outputs and the details window read the report
+//               (outputs/, details/; core in report/)
 //
 // Handlers nest only through SetChecked and the zoom bar, both direct calls, so an
 // ActionError thrown anywhere in a chain unwinds to the RunAction that started it.
@@ -19,6 +21,7 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,8 +88,13 @@ public:
     void SetChecked(QCheckBox* box, bool checked);
 
     // Runs a handler as one user action: an ActionError ends it and is reported once.
+    // ActionDone follows every action, also one that ended in an error.
     template <class Handler>
     void RunAction(Handler&& handler);
+
+signals:
+    // A user action has ended: whatever reads the section may read it again.
+    void ActionDone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,9 +119,14 @@ extern TForm1* Form1;
 
 template <class Handler>
 void TForm1::RunAction(Handler&& handler) {
+    std::optional<std::string> failure;
     try {
         handler();
     } catch (const std::exception& error) {
-        ReportActionError(error.what());
+        failure = error.what();
     }
+    // Readers of the section follow before the error box waits for the user.
+    emit ActionDone();
+    if (failure)
+        ReportActionError(*failure);
 }

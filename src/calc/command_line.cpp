@@ -2,13 +2,24 @@
 
 #include "calc/calc_run.h"
 #include "calc/case_options.h"
+#include "outputs/section_dxf.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <unistd.h>
+
+#ifdef ZELMORA_CALC_SHEET
+#include "outputs/calculation_sheet.h"
+
+#include <QGuiApplication>
+#endif
 
 namespace {
 
@@ -63,7 +74,64 @@ constexpr ValueOption ValueOptions[] = {
     { "side-dist", "D", "Types the side plates' distance from the axis." },
     { "last-edited", "hor|ver", "The group edited last when the plates clash (default ver)." },
     { "format", "text|csv|json", "Output format (default text; json for --batch)." },
+    { "sheet", "FILE", "Also writes the calculation sheet, one A4 page, as PDF." },
+    { "dxf", "FILE", "Also writes the section drawing as DXF (R12, millimetres)." },
 };
+
+// The sheet needs fonts, so a GUI application on Qt's offscreen platform; everything else
+// runs on Qt Core alone, with no display and no platform plugin. zelmora-calc links no
+// QtGui, which would slow every start; for a sheet it runs zelmora-calc-sheet instead.
+bool WantsSheet(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sheet") == 0 || std::strncmp(argv[i], "--sheet=", 8) == 0)
+            return true;
+    }
+    return false;
+}
+
+#ifdef ZELMORA_CALC_SHEET
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    if (!WantsSheet(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+#else
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// The sheet's command beside this program (a build tree), else where it is installed.
+std::string SheetProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path beside = self.parent_path() / "zelmora-calc-sheet";
+        if (std::filesystem::is_regular_file(beside, error))
+            return beside.string();
+    }
+    return ZELMORA_CALC_SHEET_PROGRAM;
+}
+#endif
+
+// Writes the files asked for; an error text naming the option, or empty.
+std::string WriteFiles(const SectionReport& report, const std::optional<std::string>& sheet,
+    const std::optional<std::string>& dxf) {
+    if (dxf) {
+        if (const std::string error = WriteSectionDxf(report, *dxf); !error.empty())
+            return "--dxf: " + error;
+    }
+#ifdef ZELMORA_CALC_SHEET
+    if (sheet) {
+        if (const std::string error = WriteSheetPdf(report, *sheet); !error.empty())
+            return "--sheet: " + error;
+    }
+#else
+    if (sheet)
+        return "--sheet: needs zelmora-calc-sheet";
+#endif
+    return {};
+}
 
 std::optional<std::string> Value(const QCommandLineParser& parser, const char* name) {
     if (!parser.isSet(QString::fromLatin1(name)))
@@ -118,7 +186,14 @@ int RunBatchFile(const std::string& path, OutputFormat format, OpenTable& table)
 
 int RunCalcCommand(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const QCoreApplication application(argc, argv);
+#ifndef ZELMORA_CALC_SHEET
+    if (WantsSheet(argc, argv)) {
+        const std::string program = SheetProgram();
+        execv(program.c_str(), argv);
+        return Fail(ExitCaseFailed, "--sheet: cannot run " + program + ": " + std::strerror(errno));
+    }
+#endif
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelmora-calc"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
 
@@ -189,6 +264,8 @@ int RunCalcCommand(int argc, char** argv) {
                 "--batch: SERIES, SIZE and the plate options go into the batch file's columns");
         if (*format == OutputFormat::Text)
             return Fail(ExitUsage, "--batch: writes csv or json, not text");
+        if (parser.isSet(QStringLiteral("sheet")) || parser.isSet(QStringLiteral("dxf")))
+            return Fail(ExitUsage, "--sheet and --dxf: one case at a time, not with --batch");
     } else {
         if (positional.size() != 2)
             return Fail(ExitUsage,
@@ -215,6 +292,10 @@ int RunCalcCommand(int argc, char** argv) {
     const CaseRun run = RunCase(*parse.Case, table.Table, table.Name);
     if (!run.Report)
         return Fail(ExitCaseFailed, run.Error);
+    if (const std::string error
+        = WriteFiles(*run.Report, Value(parser, "sheet"), Value(parser, "dxf"));
+        !error.empty())
+        return Fail(ExitCaseFailed, error);
     std::cout << FormatCase(*run.Report, *format);
     std::cout.flush();
     if (!std::cout)

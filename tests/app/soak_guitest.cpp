@@ -14,6 +14,8 @@
 
 #include "about/about_box.h"
 #include "app/main_window.h"
+#include "details/details_window.h"
+#include "outputs/report_menu.h"
 #include "support/gui_fixture.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -291,6 +294,7 @@ enum class Act {
     ZoomTrack,
     ZoomDrag,
     ZoomKey,
+    ReportOutput,
 };
 
 struct WeightedAct {
@@ -314,6 +318,7 @@ const WeightedAct Acts[] = {
     { Act::ZoomTrack, 4, "zoom track" },
     { Act::ZoomDrag, 3, "zoom drag" },
     { Act::ZoomKey, 2, "zoom key" },
+    { Act::ReportOutput, 2, "context menu, copy or details" },
 };
 
 class SoakRun : public QObject {
@@ -341,6 +346,7 @@ private:
     bool Enter();
     bool KeyOnOption();
     bool Zoom(Act act);
+    bool ReportOutput();
     [[nodiscard]] std::optional<QString> CleanUp();
     void TypeInto(QLineEdit* box, const QString& text, bool replace);
 
@@ -365,6 +371,7 @@ private:
     std::unique_ptr<TForm1> window_;
     std::unique_ptr<TAboutBox> startupAboutBox_;
     TForm1* w = nullptr;
+    ReportMenu* reportMenu_ = nullptr;
     bool trace_ = false;
 
     // Phase: calm or wild, and how many actions are left in it.
@@ -409,6 +416,7 @@ SoakRun::SoakRun(unsigned long long seed)
     , trace_(qEnvironmentVariableIntValue("ZELMORA_SOAK_TRACE") != 0) {
     window_ = std::make_unique<TForm1>();
     w = window_.get();
+    reportMenu_ = InstallReportMenu(*w);
     // As at start-up: the about dialog made once; each click makes its own.
     startupAboutBox_ = std::make_unique<TAboutBox>();
     AboutBox = startupAboutBox_.get();
@@ -579,8 +587,53 @@ bool SoakRun::Do(Act act) {
         case Act::ZoomDrag:
         case Act::ZoomKey:
             return Zoom(act);
+        case Act::ReportOutput:
+            return ReportOutput();
     }
     return false;
+}
+
+// Reads the report out of the window: a right-click outside the boxes and the menu closed
+// again, Ctrl+C, or the details window opened and closed. None of it is a box exit: a box
+// with the focus keeps it and its text.
+bool SoakRun::ReportOutput() {
+    QLineEdit* box = FocusedBox();
+    const QString text = box ? box->text() : QString();
+    switch (dice_.Below(3)) {
+        case 0: {
+            // Labels, which take no focus: a click on a list moves the focus as ever.
+            static const char* const places[] = { "ChooseKind", "ProfilIx", "HorB", "ZoomOut" };
+            const char* name = places[dice_.Below(std::size(places))];
+            const auto* control = w->findChild<QWidget*>(QString::fromLatin1(name));
+            Log(QStringLiteral("right-click on %1, Escape").arg(name));
+            QTest::mouseClick(w->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                control->mapTo(w, control->rect().center()));
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup != reportMenu_->Menu)
+                pendingFailure_ = QStringLiteral("a right-click gave no context menu");
+            if (popup)
+                QTest::keyClick(popup, Qt::Key_Escape);
+            break;
+        }
+        case 1:
+            Log(QStringLiteral("Ctrl+C in %1").arg(box ? box->objectName() : "the window"));
+            QTest::keyClick(box ? static_cast<QWidget*>(box) : w, Qt::Key_C, Qt::ControlModifier);
+            break;
+        default:
+            Log(QStringLiteral("details window opened and closed"));
+            reportMenu_->DetailsAction->trigger();
+            if (!QTest::qWaitForWindowExposed(reportMenu_->Details))
+                pendingFailure_ = QStringLiteral("the details window did not open");
+            reportMenu_->Details->close();
+            // The offscreen platform activates every window it shows; a window system
+            // would have left the activation with the main window.
+            QCoreApplication::processEvents();
+            ActivateWindow();
+            break;
+    }
+    if (box && (box->text() != text || (QApplication::activeWindow() == w && FocusedBox() != box)))
+        pendingFailure_ = QStringLiteral("reading the report left %1").arg(box->objectName());
+    return true;
 }
 
 bool SoakRun::ClickOption() {

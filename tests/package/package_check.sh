@@ -56,7 +56,8 @@ contents)
         expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/zelmora.png")
     done
     if [ "$has_calc" = 1 ]; then
-        expected+=(./usr/bin/zelmora-calc ./usr/share/man/man1/zelmora-calc.1.gz)
+        expected+=(./usr/bin/zelmora-calc ./usr/libexec/zelmora/zelmora-calc-sheet
+            ./usr/share/man/man1/zelmora-calc.1.gz)
     fi
 
     # Every file, nothing more: mode, owner and path of each non-directory entry.
@@ -69,7 +70,7 @@ contents)
         [ "$owner" = root/root ] || fail "$path is owned by $owner"
         case $path in
             */) want=drwxr-xr-x ;;
-            ./usr/bin/*) want=-rwxr-xr-x ;;
+            ./usr/bin/* | ./usr/libexec/*) want=-rwxr-xr-x ;;
             *) want=-rw-r--r-- ;;
         esac
         [ "$mode" = "$want" ] || fail "$path has mode $mode, expected $want"

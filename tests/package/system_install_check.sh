@@ -67,6 +67,12 @@ if [ -e /usr/bin/zelmora-calc ]; then
         and .window.A > 53.80 and .window.A < 53.82' <<<"$result" >/dev/null \
         || fail "zelmora-calc IPE 300 gave: $result"
     echo "zelmora-calc: IPE 300 from the installed table"
+    # The sheet goes through the installed zelmora-calc-sheet, with no display.
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY zelmora-calc IPE 300 --sheet sheet.pdf \
+        --format json >/dev/null) || fail "zelmora-calc --sheet failed"
+    pdftotext "$work/sheet.pdf" - | grep -q 'IPE 300' \
+        || fail "the installed zelmora-calc wrote no readable sheet"
+    echo "zelmora-calc: a calculation sheet through the installed zelmora-calc-sheet"
 fi
 # The man pages are where man finds them.
 if command -v man >/dev/null; then

@@ -1,6 +1,7 @@
 #include "support/gui_fixture.h"
 
 #include "app/main_window.h"
+#include "outputs/report_menu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,6 +78,8 @@ WindowFixture::WindowFixture(bool withTable) {
     if (withTable)
         WriteTableFile(directory.Path(), SmallTables());
     window = std::make_unique<TForm1>();
+    // The window as the program builds it, with its context menu.
+    InstallReportMenu(*window);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the main window was not exposed");

@@ -47,7 +47,8 @@ private:
     QTimer timer_;
 };
 
-// A main window built in a temporary working directory that holds SmallTables().
+// A main window built in a temporary working directory that holds SmallTables(), with the
+// context menu the program installs.
 struct WindowFixture {
     explicit WindowFixture(bool withTable = true);
     ~WindowFixture();

@@ -1,0 +1,11 @@
+#pragma once
+
+// The whole report as an HTML page for the details window: the catalogue row, the
+// arrangement and plates, the parts table, the window's seven values, the centroidal
+// properties and the notes; or, for a report with a fault, the fault alone.
+
+#include "report/section_report.h"
+
+#include <string>
+
+[[nodiscard]] std::string ReportDetailsHtml(const SectionReport& report);

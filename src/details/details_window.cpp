@@ -1,0 +1,52 @@
+#include "details/details_window.h"
+
+#include "app/bundled_fonts.h"
+#include "app/main_window.h"
+#include "details/details_html.h"
+#include "outputs/window_report.h"
+
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+DetailsWindow::DetailsWindow(TForm1& form)
+    : QWidget(&form, Qt::Window)
+    , form_(form)
+    , view_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("DetailsWindow"));
+    setWindowTitle(QStringLiteral("جزئيات محاسبات"));
+    // Showing and updating it leaves the keyboard focus in the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    view_->setObjectName(QStringLiteral("DetailsView"));
+    view_->setOpenLinks(false);
+    // The program's Latin face, Persian from its companion.
+    QFont font = LatinCaptionFont();
+    font.setPixelSize(13);
+    view_->setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    resize(660, 760);
+    connect(&form_, &TForm1::ActionDone, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+}
+
+void DetailsWindow::Open() {
+    Refresh();
+    if (!isVisible()) {
+        // Beside the main window, not over it.
+        move(form_.frameGeometry().topRight() + QPoint(8, 0));
+        show();
+    }
+    raise();
+}
+
+void DetailsWindow::Refresh() {
+    // The reader keeps their place in the text.
+    const int position = view_->verticalScrollBar()->value();
+    html_ = QString::fromStdString(ReportDetailsHtml(WindowReport(form_)));
+    view_->setHtml(html_);
+    view_->verticalScrollBar()->setValue(position);
+}

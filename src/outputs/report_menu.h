@@ -1,0 +1,67 @@
+#pragma once
+
+// The main window's context menu: the report leaves the window. Right-click anywhere but
+// in an edit box (those keep their own text menu), or the entries' shortcuts:
+//   جزئيات محاسبات                 the details window
+//   كپي نتايج  Ctrl+C                the values to the clipboard (tab-separated and HTML)
+//   ذخيره برگه محاسبات (PDF)...  Ctrl+S   the calculation sheet to a PDF file
+//   چاپ برگه محاسبات...  Ctrl+P         the calculation sheet to a printer
+//   ذخيره نقشه مقطع (DXF)...            the section drawing to a DXF file
+// Every entry only reads the window's report; none changes the section or moves the focus
+// out of a box as a user would (a popup or another window is not a box exit).
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class DetailsWindow;
+class QAction;
+class QMenu;
+class QPrinter;
+class TForm1;
+
+class ReportMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the menu and the shortcuts to the window; owned by it.
+    explicit ReportMenu(TForm1& form);
+
+    QMenu* Menu;
+    QAction* DetailsAction;
+    QAction* CopyAction;
+    QAction* SaveSheetAction;
+    QAction* PrintSheetAction;
+    QAction* SaveDxfAction;
+    DetailsWindow* Details;
+
+    // The dialogs the entries ask through; tests and benchmarks replace them. An empty
+    // file name or false cancels.
+    std::function<QString(const QString& title, const QString& filter)> AskSaveFileName;
+    std::function<bool(QPrinter& printer)> AskPrinter;
+
+    // What each entry does once it has its file or printer. Each reports a failure in a
+    // message box and returns false.
+    void CopyResults();
+    bool SaveSheet(const QString& path);
+    bool PrintSheet(QPrinter& printer);
+    bool SaveDxf(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AskAndSaveSheet();
+    void AskAndPrintSheet();
+    void AskAndSaveDxf();
+    [[nodiscard]] bool HasSection() const;
+    // True when there is a section with results; otherwise says so, starting with
+    // nothingDone, and returns false.
+    bool HasResults(const char* nothingDone);
+    void ReportFailure(const QString& text);
+
+    TForm1& form_;
+};
+
+// The menu of the window; null before InstallReportMenu.
+ReportMenu* InstallReportMenu(TForm1& form);

@@ -1,0 +1,20 @@
+#include "outputs/results_clipboard.h"
+
+#include "outputs/report_quantities.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+QMimeData* ResultsMimeData(const SectionReport& report) {
+    const std::vector<Quantity> quantities = ReportQuantities(report);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(QuantitiesTsv(quantities)));
+    data->setHtml(QString::fromStdString(QuantitiesHtml(quantities)));
+    return data;
+}
+
+void PutResultsOnClipboard(const SectionReport& report) {
+    // The clipboard takes ownership of the data.
+    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(report));
+}

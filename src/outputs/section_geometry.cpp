@@ -1,0 +1,124 @@
+#include "outputs/section_geometry.h"
+
+#include "report/report_number.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The twelve corners of an I-profile centred on (x, 0), clockwise from the top flange's
+// upper left corner, as the window draws it.
+std::vector<PointCm> ProfileCorners(double x, const ProfilData& p) {
+    const double a = p.H * 0.5;
+    const double b = p.B * 0.5;
+    const double u = p.H * 0.5 - p.Tf;
+    const double w = p.Tw * 0.5;
+    return {
+        { x - b, a },
+        { x + b, a },
+        { x + b, u },
+        { x + w, u },
+        { x + w, -u },
+        { x + b, -u },
+        { x + b, -a },
+        { x - b, -a },
+        { x - b, -u },
+        { x - w, -u },
+        { x - w, u },
+        { x - b, u },
+    };
+}
+
+std::vector<PointCm> RectangleCorners(const SectionPart& part) {
+    const double left = part.X - part.HalfWidth;
+    const double right = part.X + part.HalfWidth;
+    const double bottom = part.Y - part.HalfHeight;
+    const double top = part.Y + part.HalfHeight;
+    return { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
+}
+
+bool IsFinite(const PointCm& point) {
+    return std::isfinite(point.X) && std::isfinite(point.Y);
+}
+
+} // namespace
+
+std::optional<SectionGeometry> SectionGeometryOf(const SectionReport& report) {
+    if (report.Fault != ArithmeticFault::None || report.Parts.empty())
+        return std::nullopt;
+
+    SectionGeometry geometry;
+    for (const SectionPart& part : report.Parts) {
+        geometry.Outlines.push_back({ part.Kind,
+            part.Kind == PartKind::Profile ? ProfileCorners(part.X, report.Profile)
+                                           : RectangleCorners(part) });
+    }
+
+    geometry.Left = geometry.Bottom = HUGE_VAL;
+    geometry.Right = geometry.Top = -HUGE_VAL;
+    for (const Outline& outline : geometry.Outlines) {
+        for (const PointCm& corner : outline.Corners) {
+            if (!IsFinite(corner))
+                return std::nullopt;
+            geometry.Left = std::min(geometry.Left, corner.X);
+            geometry.Right = std::max(geometry.Right, corner.X);
+            geometry.Bottom = std::min(geometry.Bottom, corner.Y);
+            geometry.Top = std::max(geometry.Top, corner.Y);
+        }
+    }
+    geometry.Centroid = { 0, report.Centroidal.YCentroid };
+
+    const double width = geometry.Right - geometry.Left;
+    const double height = geometry.Top - geometry.Bottom;
+    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height)))
+        return std::nullopt;
+    const double step = 0.12 * std::max(width, height);
+
+    // Plate sizes next to their plates, the overall sizes outside them.
+    double below = geometry.Bottom - step;
+    bool rightSideDone = false;
+    for (const SectionPart& part : report.Parts) {
+        const double thickness
+            = part.Kind == PartKind::SidePlate ? 2 * part.HalfWidth : 2 * part.HalfHeight;
+        switch (part.Kind) {
+            case PartKind::Profile:
+                break;
+            case PartKind::TopPlate:
+                geometry.Dimensions.push_back(
+                    { true, part.X - part.HalfWidth, part.X + part.HalfWidth, geometry.Top + step,
+                        part.Y + part.HalfHeight, 2 * part.HalfWidth, thickness });
+                break;
+            case PartKind::BottomPlate:
+                geometry.Dimensions.push_back(
+                    { true, part.X - part.HalfWidth, part.X + part.HalfWidth, below,
+                        part.Y - part.HalfHeight, 2 * part.HalfWidth, thickness });
+                below -= step;
+                break;
+            case PartKind::SidePlate:
+                // One of the pair carries the size.
+                if (part.X > 0 && !rightSideDone) {
+                    geometry.Dimensions.push_back({ false, part.Y - part.HalfHeight,
+                        part.Y + part.HalfHeight, geometry.Right + step, part.X + part.HalfWidth,
+                        2 * part.HalfHeight, thickness });
+                    rightSideDone = true;
+                }
+                break;
+        }
+    }
+    geometry.Dimensions.push_back(
+        { true, geometry.Left, geometry.Right, below, geometry.Bottom, width, std::nullopt });
+    geometry.Dimensions.push_back({ false, geometry.Bottom, geometry.Top, geometry.Left - step,
+        geometry.Left, height, std::nullopt });
+    return geometry;
+}
+
+std::string DimensionText(
+    const DimensionLine& dimension, double unitsPerCm, int significant, std::string_view times) {
+    std::string text = ReadableNumber(dimension.Length * unitsPerCm, significant);
+    if (dimension.Thickness) {
+        text += times;
+        text += ReadableNumber(*dimension.Thickness * unitsPerCm, significant);
+    }
+    return text;
+}

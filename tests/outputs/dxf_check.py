@@ -1,0 +1,38 @@
+"""Reads a DXF file with ezdxf and prints what the tests check, as one JSON object:
+the version, the audit's errors and fixes, each layer's entities (polylines with their
+vertex count and closed flag, lines, texts) and the extents of the outlines in the file's
+units."""
+import json
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+layers = {}
+low = [float("inf"), float("inf")]
+high = [float("-inf"), float("-inf")]
+for entity in doc.modelspace():
+    layer = layers.setdefault(entity.dxf.layer, {"polylines": [], "lines": 0, "texts": []})
+    kind = entity.dxftype()
+    if kind == "POLYLINE":
+        points = [vertex.dxf.location for vertex in entity.vertices]
+        layer["polylines"].append({"vertices": len(points), "closed": entity.is_closed})
+        for point in points:
+            low = [min(low[0], point.x), min(low[1], point.y)]
+            high = [max(high[0], point.x), max(high[1], point.y)]
+    elif kind == "LINE":
+        layer["lines"] += 1
+    elif kind == "TEXT":
+        layer["texts"].append(entity.dxf.text)
+    else:
+        layer.setdefault("other", []).append(kind)
+print(json.dumps({
+    "version": doc.dxfversion,
+    "errors": [str(error) for error in auditor.errors],
+    "fixes": [str(fix) for fix in auditor.fixes],
+    "layers": layers,
+    "width": high[0] - low[0],
+    "height": high[1] - low[1],
+    "dimension_entities": len(doc.modelspace().query("DIMENSION")),
+}))

@@ -1,0 +1,510 @@
+#include "app/main_window.h"
+#include "details/details_window.h"
+#include "outputs/report_menu.h"
+#include "outputs/report_quantities.h"
+#include "outputs/sheet_number.h"
+#include "outputs/window_report.h"
+#include "report/report_number.h"
+#include "support/gui_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <cmath>
+
+// The context menu and the files, clipboard and window the report leaves the main window
+// by, driven through the real window.
+class ReportMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuEntriesAndShortcuts();
+    void rightClickOutsideTheBoxesOnly();
+    void menuIsNotABoxExit();
+    void copyPutsTabSeparatedTextAndHtml();
+    void copyInABoxCopiesItsSelection();
+    void detailsFollowTheSectionAndLeaveTheFocus();
+    void sheetHoldsEveryValueAndPrintsTheSamePage();
+    void commandLineWritesTheSameFiles();
+    void dxfIsCleanAndTrue_data();
+    void dxfIsCleanAndTrue();
+    void unwritableFilesAreReported();
+    void aFaultLeavesNothingToGive();
+
+private:
+    std::unique_ptr<WindowFixture> f;
+    TForm1* w = nullptr;
+    ReportMenu* menu = nullptr;
+    QString savePath;
+};
+
+namespace {
+
+// The captions as the issue gives them, byte for byte (Arabic yeh and kaf).
+const char* const DetailsCaption
+    = "\u062c\u0632\u0626\u064a\u0627\u062a \u0645\u062d\u0627\u0633\u0628\u0627\u062a";
+const char* const CopyCaption = "\u0643\u067e\u064a \u0646\u062a\u0627\u064a\u062c";
+const char* const SaveSheetCaption = "\u0630\u062e\u064a\u0631\u0647 \u0628\u0631\u06af\u0647 "
+                                     "\u0645\u062d\u0627\u0633\u0628\u0627\u062a (PDF)...";
+const char* const PrintSheetCaption
+    = "\u0686\u0627\u067e \u0628\u0631\u06af\u0647 \u0645\u062d\u0627\u0633\u0628\u0627\u062a...";
+const char* const SaveDxfCaption
+    = "\u0630\u062e\u064a\u0631\u0647 \u0646\u0642\u0634\u0647 \u0645\u0642\u0637\u0639 (DXF)...";
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& path) {
+    return RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, "-" });
+}
+
+// The sheet's text without its date line, which changes at midnight.
+QString UndatedText(const QString& path) {
+    QStringList lines = PdfText(path).split('\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("Date: ")); });
+    return lines.join('\n');
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A single INP 200 with top and bottom plates 12 × 1 and side plates 25 × 1, the side
+// plates typed last: the horizontal plates are cut back to 10 between them.
+void PlatedSection(TForm1& w) {
+    ChooseListItem(w.ui.ProfilNumber, "200");
+    ClickControl(w.ui.HorPlates);
+    TypeAndEnter(w.ui.HorBBox, "12");
+    TypeAndEnter(w.ui.HorTBox, "1");
+    ClickControl(w.ui.VerPlates);
+    TypeAndEnter(w.ui.VerHBox, "25");
+    TypeAndEnter(w.ui.VerTBox, "1");
+}
+
+// A right click as the window system delivers it: the window turns the press into a
+// context menu event for the control under the mouse.
+void RightClick(TForm1& w, QWidget* control, QPoint point = {}) {
+    if (point.isNull())
+        point = control->rect().center();
+    QTest::mouseClick(w.windowHandle(), Qt::RightButton, Qt::NoModifier, control->mapTo(&w, point));
+}
+
+// The details' row of the top plate with the given width.
+QString TopPlateRow(const char* width) {
+    return QStringLiteral("<td align=\"left\">top plate</td><td align=\"right\">%1</td>")
+        .arg(width);
+}
+
+QMenu* OpenPopup() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+} // namespace
+
+void ReportMenuTest::init() {
+    f = std::make_unique<WindowFixture>();
+    w = f->window.get();
+    menu = w->findChild<ReportMenu*>();
+    QVERIFY(menu);
+    savePath.clear();
+    menu->AskSaveFileName = [this](const QString&, const QString&) { return savePath; };
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void ReportMenuTest::cleanup() {
+    ClosePopups();
+    menu = nullptr;
+    w = nullptr;
+    f.reset();
+}
+
+void ReportMenuTest::menuEntriesAndShortcuts() {
+    RightClick(*w, w->ui.ChooseKind);
+    QMenu* popup = OpenPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup, menu->Menu);
+    // The README's picture of the window with its menu.
+    if (const QString picture = qEnvironmentVariable("ZELMORA_MENU_PICTURE"); !picture.isEmpty()) {
+        QPixmap shot = w->grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(popup->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint()), popup->grab());
+        painter.end();
+        shot.save(picture);
+    }
+    QStringList captions;
+    QStringList shortcuts;
+    for (QAction* action : popup->actions()) {
+        if (action->isSeparator())
+            continue;
+        QVERIFY(action->isEnabled());
+        captions << action->text();
+        shortcuts << action->shortcut().toString(QKeySequence::PortableText);
+        QVERIFY(action->shortcut().isEmpty() || action->isShortcutVisibleInContextMenu());
+    }
+    QCOMPARE(captions,
+        (QStringList { QString::fromUtf8(DetailsCaption), QString::fromUtf8(CopyCaption),
+            QString::fromUtf8(SaveSheetCaption), QString::fromUtf8(PrintSheetCaption),
+            QString::fromUtf8(SaveDxfCaption) }));
+    QCOMPARE(shortcuts, (QStringList { "", "Ctrl+C", "Ctrl+S", "Ctrl+P", "" }));
+    // The window itself holds the actions, so the keys work without the menu.
+    for (QAction* action : { menu->CopyAction, menu->SaveSheetAction, menu->PrintSheetAction })
+        QVERIFY(w->actions().contains(action));
+}
+
+void ReportMenuTest::rightClickOutsideTheBoxesOnly() {
+    // Labels, lists, buttons, the drawing area, a disabled label: all give the menu.
+    const std::vector<std::pair<QWidget*, QPoint>> places {
+        { w->ui.ProfilIx, {} },
+        { w->ui.ProfilType, {} },
+        { w->ui.AboutButton, {} },
+        { w->ui.HorB, {} },
+        { w, QPoint(400, 150) },
+    };
+    for (const auto& [widget, point] : places) {
+        RightClick(*w, widget, point);
+        QVERIFY2(OpenPopup() == menu->Menu, qPrintable(widget->objectName()));
+        ClosePopups();
+    }
+    // An edit box keeps its own text menu.
+    ClickControl(w->ui.HorPlates);
+    RightClick(*w, w->ui.HorBBox);
+    QVERIFY(OpenPopup() != nullptr);
+    QVERIFY(OpenPopup() != menu->Menu);
+}
+
+void ReportMenuTest::menuIsNotABoxExit() {
+    int computations = 0;
+    w->UpdateSectionObserver = [&computations](const SectionState&) { ++computations; };
+    ClickControl(w->ui.VerPlates);
+    computations = 0;
+    QTest::mouseClick(w->ui.VerHBox, Qt::LeftButton);
+    QTest::keyClicks(w->ui.VerHBox, "7");
+    w->State.VerPlateHOnEnter = -1; // a second entry would overwrite it
+
+    RightClick(*w, w->ui.ProfilIx);
+    QVERIFY(OpenPopup() == menu->Menu);
+    QTest::keyClick(menu->Menu, Qt::Key_Escape);
+    QVERIFY(!OpenPopup());
+    menu->DetailsAction->trigger();
+    QVERIFY(menu->Details->isVisible());
+
+    QCOMPARE(QApplication::focusWidget(), w->ui.VerHBox);
+    QCOMPARE(w->ui.VerHBox->text(), QStringLiteral("7"));
+    QCOMPARE(w->State.VerPlateHOnEnter, -1.0);
+    QCOMPARE(computations, 0);
+    QCOMPARE(f->messages.Texts, QStringList());
+}
+
+void ReportMenuTest::copyPutsTabSeparatedTextAndHtml() {
+    PlatedSection(*w);
+    // Out of the edit box, as by Tab, so that Ctrl+C is the window's.
+    w->ui.SingleButton->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasText());
+    QVERIFY(data->hasHtml());
+    const QStringList lines = data->text().split('\n', Qt::SkipEmptyParts);
+    const std::vector<Quantity> expected = ReportQuantities(WindowReport(*w));
+    QCOMPARE(lines.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QStringList cells = lines[static_cast<qsizetype>(i)].split('\t');
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(cells[0], QString::fromStdString(expected[i].Symbol));
+        QCOMPARE(cells[2], QString::fromStdString(expected[i].Unit));
+        // A plain number (digits, one '.', maybe a sign) that reads back as the value.
+        QVERIFY2(QRegularExpression("^-?[0-9]+(\\.[0-9]+)?$").match(cells[1]).hasMatch(),
+            qPrintable(cells[1]));
+        bool ok = false;
+        QCOMPARE(cells[1].toDouble(&ok), expected[i].Value);
+        QVERIFY(ok);
+    }
+    // The values a user checks by hand: plates cut back to 10 between the side plates.
+    for (const char* line : { "Bh top\t10\tcm", "Th bottom\t1\tcm", "Hv\t25\tcm",
+             "H window\t25\tcm", "B window\t12\tcm", "A\t100\tcm²" })
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+    const QString html = data->html();
+    QVERIFY(html.contains("<table>"));
+    QVERIFY(html.contains(QString::fromUtf8("<tr><td>Hv</td><td>25</td><td>cm</td></tr>")));
+    QCOMPARE(html.count("<tr>"), static_cast<qsizetype>(expected.size()));
+    QCOMPARE(f->messages.Texts, QStringList());
+}
+
+void ReportMenuTest::copyInABoxCopiesItsSelection() {
+    ClickControl(w->ui.HorPlates);
+    TypeAndEnter(w->ui.HorBBox, "12");
+    QTest::mouseClick(w->ui.HorBBox, Qt::LeftButton); // selects the whole text
+    QCOMPARE(w->ui.HorBBox->selectedText(), QStringLiteral("12.00"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w->ui.HorBBox, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12.00"));
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasHtml());
+}
+
+void ReportMenuTest::detailsFollowTheSectionAndLeaveTheFocus() {
+    ClickControl(w->ui.HorPlates);
+    TypeAndEnter(w->ui.HorBBox, "12");
+    TypeAndEnter(w->ui.HorTBox, "1");
+    QTest::mouseClick(w->ui.HorBBox, Qt::LeftButton);
+    menu->DetailsAction->trigger();
+    DetailsWindow* details = menu->Details;
+    QVERIFY(QTest::qWaitForWindowExposed(details));
+    QVERIFY(details->Html().contains(TopPlateRow("12")));
+    // Window systems honour this; the offscreen platform activates every window it shows,
+    // so the test gives the main window back its activation as such a system would keep it.
+    QVERIFY(details->testAttribute(Qt::WA_ShowWithoutActivating));
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QCOMPARE(QApplication::focusWidget(), w->ui.HorBBox);
+
+    TypeAndEnter(w->ui.HorBBox, "14");
+    QVERIFY(details->Html().contains(TopPlateRow("14")));
+    QVERIFY(!details->Html().contains(TopPlateRow("12")));
+    QCOMPARE(QApplication::activeWindow(), w);
+    QCOMPARE(QApplication::focusWidget(), w->ui.HorBBox);
+
+    // A fault in an action: the details show it, not the numbers from before.
+    f->messages.Texts.clear();
+    TypeAndEnter(w->ui.HorBBox, "1e200");
+    QCOMPARE(f->messages.Texts, QStringList { "Floating point overflow" });
+    QVERIFY(details->Html().contains("Floating point overflow"));
+    QVERIFY(!details->Html().contains(TopPlateRow("14")));
+    // The error box took the activation; with it given back, updates keep it.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    TypeAndEnter(w->ui.HorBBox, "13");
+    QVERIFY(details->Html().contains(TopPlateRow("13")));
+    QCOMPARE(QApplication::activeWindow(), w);
+}
+
+void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
+    PlatedSection(*w);
+    ChooseListItem(w->ui.ProfilType, "IPE");
+    savePath = QDir(f->directory.Path()).filePath("sheet.pdf");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(savePath));
+
+    const QString text = PdfText(savePath);
+    const SectionReport report = WindowReport(*w);
+    QStringList values;
+    // The window's own values appear as the window shows them, with their captions.
+    for (const Quantity& q : ReportQuantities(report)) {
+        if (!q.Symbol.ends_with(" window"))
+            values << QString::fromStdString(SheetNumber(q.Value));
+    }
+    for (const SectionPart& part : report.Parts) {
+        for (const double value :
+            { part.A, part.X, part.Y, part.Ix0, part.Iy0, part.IxTransfer, part.IyTransfer })
+            values << QString::fromStdString(SheetNumber(value));
+        values << QString::fromStdString(part.Name);
+    }
+    for (const std::string& caption : report.WindowText)
+        values << QString::fromStdString(caption);
+    for (const std::string& note : report.Notes)
+        values << QString::fromStdString(note).section(' ', 0, 3);
+    values << "Zelmora"
+           << "Version 1.00" << QString::fromStdString(report.TableFile) << "IPE 200";
+    for (const QString& value : values)
+        QVERIFY2(text.contains(value), qPrintable(value));
+
+    // One page, the program's two faces and no other, every one embedded.
+    QVERIFY(RunTool("pdfinfo", { savePath }).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString fonts = RunTool("pdffonts", { savePath });
+    QVERIFY2(fonts.contains("DejaVuSansCondensed"), qPrintable(fonts));
+    QVERIFY2(fonts.contains("Carlito"), qPrintable(fonts));
+    const QStringList fontRows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString& row : fontRows) {
+        QVERIFY2(
+            row.startsWith("DejaVuSansCondensed") || row.startsWith("Carlito"), qPrintable(row));
+        QVERIFY2(row.contains(QRegularExpression("Identity-H\\s+yes ")), qPrintable(row));
+    }
+
+    // Printing draws the same page.
+    const QString printPath = QDir(f->directory.Path()).filePath("printed.pdf");
+    menu->AskPrinter = [&printPath](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printPath);
+        return true;
+    };
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(printPath));
+    QCOMPARE(PdfText(printPath), text);
+    QCOMPARE(f->messages.Texts, QStringList());
+}
+
+void ReportMenuTest::commandLineWritesTheSameFiles() {
+    // The window's way to what the command below means.
+    ChooseListItem(w->ui.ProfilType, "IPE");
+    ChooseListItem(w->ui.ProfilNumber, "200");
+    ClickControl(w->ui.DoubleButton);
+    ClickControl(w->ui.HorPlates);
+    TypeAndEnter(w->ui.HorBBox, "30");
+    TypeAndEnter(w->ui.HorTBox, "1.2");
+    ClickControl(w->ui.VerPlates);
+    TypeAndEnter(w->ui.VerHBox, "28");
+    TypeAndEnter(w->ui.VerTBox, "1");
+    const QDir here(f->directory.Path());
+    savePath = here.filePath("window.pdf");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    savePath = here.filePath("window.dxf");
+    menu->SaveDxfAction->trigger();
+
+    // No display and no platform named: the command picks its own for the sheet.
+    QProcess calc;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    calc.setProcessEnvironment(environment);
+    calc.setWorkingDirectory(f->directory.Path());
+    calc.start(ZELMORA_CALC,
+        { "IPE", "200", "--double", "--plates", "30x1.2", "--sides", "28x1", "--sheet",
+            here.filePath("calc.pdf"), "--dxf", here.filePath("calc.dxf"), "--format", "json" });
+    QVERIFY(calc.waitForFinished(60000));
+    QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
+
+    // The README's pictures: this sheet, and the details window of this section.
+    if (const QString copy = qEnvironmentVariable("ZELMORA_SHEET_COPY"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(here.filePath("window.pdf"), copy);
+    }
+    if (const QString picture = qEnvironmentVariable("ZELMORA_DETAILS_PICTURE");
+        !picture.isEmpty()) {
+        menu->DetailsAction->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(menu->Details));
+        menu->Details->grab().save(picture);
+    }
+
+    const QString windowText = UndatedText(here.filePath("window.pdf"));
+    QVERIFY(windowText.contains("IPE 200"));
+    QCOMPARE(UndatedText(here.filePath("calc.pdf")), windowText);
+    QCOMPARE(FileBytes(here.filePath("calc.dxf")), FileBytes(here.filePath("window.dxf")));
+    QCOMPARE(f->messages.Texts, QStringList());
+}
+
+void ReportMenuTest::dxfIsCleanAndTrue_data() {
+    QTest::addColumn<bool>("isDouble");
+    QTest::addColumn<bool>("plates");
+    QTest::addColumn<bool>("topOnly");
+    QTest::addColumn<int>("profiles");
+    QTest::addColumn<int>("plateOutlines");
+    QTest::newRow("single, no plates") << false << false << false << 1 << 0;
+    QTest::newRow("single, all plates") << false << true << false << 1 << 4;
+    QTest::newRow("double, top plate and side plates") << true << true << true << 2 << 3;
+}
+
+void ReportMenuTest::dxfIsCleanAndTrue() {
+    QFETCH(bool, isDouble);
+    QFETCH(bool, plates);
+    QFETCH(bool, topOnly);
+    QFETCH(int, profiles);
+    QFETCH(int, plateOutlines);
+    if (plates)
+        PlatedSection(*w);
+    else
+        ChooseListItem(w->ui.ProfilNumber, "200");
+    if (isDouble)
+        ClickControl(w->ui.DoubleButton);
+    if (topOnly)
+        ClickControl(w->ui.HorPlatesBot);
+
+    savePath = QDir(f->directory.Path()).filePath("section"); // the suffix is added
+    menu->SaveDxfAction->trigger();
+    const QString path = savePath + ".dxf";
+    QVERIFY(QFileInfo::exists(path));
+    const QString output = RunTool(
+        ZELMORA_PYTHON, { QStringLiteral(ZELMORA_TEST_DATA_DIR "/outputs/dxf_check.py"), path });
+    const QJsonObject dxf = QJsonDocument::fromJson(output.toUtf8()).object();
+    QVERIFY2(!dxf.isEmpty(), qPrintable(output));
+    QCOMPARE(dxf["version"].toString(), QStringLiteral("AC1009"));
+    QCOMPARE(dxf["errors"].toArray(), QJsonArray());
+    QCOMPARE(dxf["fixes"].toArray(), QJsonArray());
+    QCOMPARE(dxf["dimension_entities"].toInt(), 0);
+
+    const QJsonObject layers = dxf["layers"].toObject();
+    const auto polylines = [&layers](const char* layer, int vertices) {
+        const QJsonArray all = layers[layer].toObject()["polylines"].toArray();
+        for (const auto& polyline : all) {
+            if (polyline.toObject()["vertices"].toInt() != vertices
+                || !polyline.toObject()["closed"].toBool())
+                return -1;
+        }
+        return static_cast<int>(all.size());
+    };
+    QCOMPARE(polylines("PROFILES", 12), profiles);
+    QCOMPARE(polylines("PLATES", 4), plateOutlines);
+    QCOMPARE(layers["AXES"].toObject()["lines"].toInt(), 2);
+    QVERIFY(!layers["DIMENSIONS"].toObject()["texts"].toArray().isEmpty());
+
+    // Millimetres, and the overall height and width the window shows.
+    const SectionValues window = WindowReport(*w).Window;
+    QVERIFY(std::fabs(dxf["width"].toDouble() - window.B * 10) < 1e-6);
+    QVERIFY(std::fabs(dxf["height"].toDouble() - window.H * 10) < 1e-6);
+    const QString heightText = QString::fromStdString(ReadableNumber(window.H * 10, 5));
+    QVERIFY(layers["DIMENSIONS"].toObject()["texts"].toArray().contains(heightText));
+}
+
+void ReportMenuTest::unwritableFilesAreReported() {
+    const QString missingFolder = QDir(f->directory.Path()).filePath("no/such/folder/");
+    savePath = missingFolder + "sheet.pdf";
+    menu->SaveSheetAction->trigger();
+    savePath = missingFolder + "section.dxf";
+    menu->SaveDxfAction->trigger();
+    QCOMPARE(f->messages.Texts,
+        (QStringList { "Cannot write '" + missingFolder + "sheet.pdf'",
+            "Cannot write '" + missingFolder + "section.dxf'" }));
+    QVERIFY(!QFileInfo::exists(missingFolder));
+}
+
+void ReportMenuTest::aFaultLeavesNothingToGive() {
+    ClickControl(w->ui.HorPlates);
+    TypeAndEnter(w->ui.HorTBox, "1");
+    TypeAndEnter(w->ui.HorBBox, "1e200");
+    QCOMPARE(f->messages.Texts, QStringList { "Floating point overflow" });
+    f->messages.Texts.clear();
+    int asked = 0;
+    menu->AskSaveFileName = [&asked](const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    // The menu's entries (each error box takes the activation the shortcuts need).
+    QApplication::clipboard()->setText("before");
+    menu->CopyAction->trigger();
+    menu->SaveSheetAction->trigger();
+    menu->SaveDxfAction->trigger();
+    QCOMPARE(f->messages.Texts,
+        (QStringList { "Nothing copied: Floating point overflow",
+            "No calculation sheet: Floating point overflow",
+            "No drawing: Floating point overflow" }));
+    QCOMPARE(asked, 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+QTEST_MAIN(ReportMenuTest)
+#include "report_menu_guitest.moc"
