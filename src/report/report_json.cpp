@@ -33,10 +33,12 @@ public:
         text_ += ']';
         first_ = false;
     }
+    // Keys are the format's own plain ASCII names, so they need no escaping.
     void Key(std::string_view key) {
         Separate();
-        String(key);
-        text_ += ':';
+        text_ += '"';
+        text_ += key;
+        text_ += "\":";
         first_ = true; // the value follows without a comma
     }
     void Null() {
