@@ -46,6 +46,7 @@ bool RunOnce(const std::vector<std::string>& words, Sample& sample) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const std::string& word : words)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -77,7 +78,7 @@ double Median(std::vector<double> values) {
 
 // A batch of rows that walks through the series, arrangements and plate choices.
 std::string WriteBatch(const std::string& directory, int rows) {
-    const std::string path = directory + "/batch-" + std::to_string(rows) + ".csv";
+    std::string path = directory + "/batch-" + std::to_string(rows) + ".csv";
     std::ofstream out(path);
     out << "series,size,double,plates,top,bottom,plate-dist,sides,side-dist,last-edited\n";
     static const char* const cases[] = {
@@ -135,8 +136,8 @@ int main(int argc, char** argv) {
         std::printf("  %-28s %6.2f ms wall, %6.2f ms CPU\n", program.Name,
             Median(program.Milliseconds), Median(program.CpuMilliseconds));
     const double extraMs = Median(programs[2].Milliseconds) - Median(programs[0].Milliseconds);
-    std::printf("zelmora-calc against /bin/true: +%.2f ms (target <= %.0f ms); against the bare "
-                "Qt Core program: +%.2f ms\n",
+    std::printf("zelmora-calc against /bin/true: %+.2f ms (target <= %.0f ms); against the bare "
+                "Qt Core program: %+.2f ms\n",
         extraMs, kStartTargetMs,
         Median(programs[2].Milliseconds) - Median(programs[1].Milliseconds));
 

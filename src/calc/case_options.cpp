@@ -229,28 +229,3 @@ CaseParse ParseCase(const CaseOptions& options, ArgumentNames names) {
     }
     return { calc, {} };
 }
-
-DoubleOption ExtractDoubleOption(std::vector<std::string>& arguments) {
-    DoubleOption option;
-    constexpr std::string_view bare = "--double";
-    constexpr std::string_view withValue = "--double=";
-    std::vector<std::string> kept;
-    kept.reserve(arguments.size());
-    bool optionsEnded = false;
-    for (std::string& argument : arguments) {
-        const std::string_view text = argument;
-        if (text == "--")
-            optionsEnded = true;
-        if (optionsEnded || (text != bare && !text.starts_with(withValue))) {
-            kept.push_back(std::move(argument));
-            continue;
-        }
-        if (option.Value && option.Error.empty())
-            option.Error = "--double: given twice";
-        option.Value = text == bare ? std::string() : std::string(text.substr(withValue.size()));
-        if (text != bare && option.Value->empty() && option.Error.empty())
-            option.Error = "--double=: expected an axis distance in cm after '=', like --double=25";
-    }
-    arguments = std::move(kept);
-    return option;
-}

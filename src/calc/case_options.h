@@ -38,13 +38,3 @@ struct CaseParse {
 
 // The largest plate size or thickness taken, in cm.
 inline constexpr double LargestPlateSize = 10000;
-
-// Takes every --double and --double=DIST out of arguments (up to a "--"), since the
-// command-line parser knows no option with an optional value. Value: absent without
-// --double, "" for a bare --double, else DIST; Error set when --double comes twice or
-// "=" has nothing after it.
-struct DoubleOption {
-    std::optional<std::string> Value;
-    std::string Error;
-};
-[[nodiscard]] DoubleOption ExtractDoubleOption(std::vector<std::string>& arguments);

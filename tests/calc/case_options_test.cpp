@@ -153,34 +153,4 @@ TEST(ParseCase, PlateSizeLimitsAreInclusiveAtTheTop) {
     EXPECT_TRUE(ParseCase(options, ArgumentNames::CommandLine).Case);
 }
 
-struct DoubleArguments {
-    std::vector<std::string> Arguments;
-    std::optional<std::string> Value;
-    std::string Error;
-    std::vector<std::string> Left;
-};
-
-TEST(ExtractDoubleOption, TakesOnlyTheDoubleOption) {
-    const DoubleArguments cases[] = {
-        { { "calc", "IPE", "300" }, std::nullopt, "", { "calc", "IPE", "300" } },
-        { { "calc", "--double", "IPE", "300" }, "", "", { "calc", "IPE", "300" } },
-        // A bare --double never takes the next argument as its value.
-        { { "calc", "IPE", "--double", "300" }, "", "", { "calc", "IPE", "300" } },
-        { { "calc", "IPE", "300", "--double=25" }, "25", "", { "calc", "IPE", "300" } },
-        { { "calc", "--double=25", "--double" }, "", "--double: given twice", { "calc" } },
-        { { "calc", "--double=" }, "",
-            "--double=: expected an axis distance in cm after '=', like --double=25", { "calc" } },
-        // Look-alikes and everything after "--" stay for the parser.
-        { { "calc", "--doubled", "-double", "--", "--double" }, std::nullopt, "",
-            { "calc", "--doubled", "-double", "--", "--double" } },
-    };
-    for (const DoubleArguments& c : cases) {
-        std::vector<std::string> arguments = c.Arguments;
-        const DoubleOption option = ExtractDoubleOption(arguments);
-        EXPECT_EQ(option.Value, c.Value);
-        EXPECT_EQ(option.Error, c.Error);
-        EXPECT_EQ(arguments, c.Left);
-    }
-}
-
 } // namespace

@@ -1,0 +1,276 @@
+#include "calc/command_arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <getopt.h>
+#include <string_view>
+
+namespace {
+
+// getopt_long's value for each option; 1 is what it returns for a positional argument in
+// order, '?' and ':' its errors.
+enum OptionCode : int {
+    Positional = 1,
+    HelpCode = 'h',
+    VersionCode = 'v',
+    DoubleCode = 256,
+    TableCode,
+    BatchCode,
+    PlatesCode,
+    TopCode,
+    BottomCode,
+    PlateDistCode,
+    SidesCode,
+    SideDistCode,
+    LastEditedCode,
+    FormatCode,
+    SheetCode,
+    DxfCode,
+};
+
+constexpr std::array<option, 16> LongOptions { {
+    { "help", no_argument, nullptr, HelpCode },
+    { "version", no_argument, nullptr, VersionCode },
+    { "double", optional_argument, nullptr, DoubleCode },
+    { "table", required_argument, nullptr, TableCode },
+    { "batch", required_argument, nullptr, BatchCode },
+    { "plates", required_argument, nullptr, PlatesCode },
+    { "top", required_argument, nullptr, TopCode },
+    { "bottom", required_argument, nullptr, BottomCode },
+    { "plate-dist", required_argument, nullptr, PlateDistCode },
+    { "sides", required_argument, nullptr, SidesCode },
+    { "side-dist", required_argument, nullptr, SideDistCode },
+    { "last-edited", required_argument, nullptr, LastEditedCode },
+    { "format", required_argument, nullptr, FormatCode },
+    { "sheet", required_argument, nullptr, SheetCode },
+    { "dxf", required_argument, nullptr, DxfCode },
+    { nullptr, 0, nullptr, 0 },
+} };
+
+// A value option's slot and how often it came; a repeat is checked in this order.
+struct ValueSlot {
+    int Code;
+    const char* Name;
+    std::optional<std::string> CommandArguments::*Value;
+};
+
+constexpr std::array<ValueSlot, 12> ValueSlots { {
+    { TableCode, "table", &CommandArguments::Table },
+    { BatchCode, "batch", &CommandArguments::Batch },
+    { PlatesCode, "plates", &CommandArguments::Plates },
+    { TopCode, "top", &CommandArguments::Top },
+    { BottomCode, "bottom", &CommandArguments::Bottom },
+    { PlateDistCode, "plate-dist", &CommandArguments::PlateDist },
+    { SidesCode, "sides", &CommandArguments::Sides },
+    { SideDistCode, "side-dist", &CommandArguments::SideDist },
+    { LastEditedCode, "last-edited", &CommandArguments::LastEdited },
+    { FormatCode, "format", &CommandArguments::Format },
+    { SheetCode, "sheet", &CommandArguments::Sheet },
+    { DxfCode, "dxf", &CommandArguments::Dxf },
+} };
+
+// The name in "--name" or "--name=value".
+std::string_view LongName(std::string_view argument) {
+    argument.remove_prefix(std::min<std::size_t>(argument.size(), 2));
+    return argument.substr(0, argument.find('='));
+}
+
+// What goes wrong while reading, reported as the first usage error; a wrong value
+// outranks unknown options, and all unknown options are named.
+struct ReadErrors {
+    std::string ValueError;
+    std::vector<std::string> Unknown;
+    std::string DoubleError;
+    std::array<int, ValueSlots.size()> Counts {};
+
+    [[nodiscard]] std::string First() const {
+        if (!ValueError.empty())
+            return ValueError;
+        if (Unknown.size() == 1)
+            return "Unknown option '" + Unknown.front() + "'.";
+        if (!Unknown.empty()) {
+            std::string names;
+            for (const std::string& name : Unknown)
+                names += (names.empty() ? "" : ", ") + name;
+            return "Unknown options: " + names + ".";
+        }
+        return {};
+    }
+};
+
+// getopt_long keeps its state in globals; starting from optind 0 resets all of it.
+class OptionReader {
+public:
+    explicit OptionReader(const std::vector<std::string>& arguments)
+        : texts_(arguments) {
+        for (std::string& text : texts_)
+            pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+        opterr = 0;
+        optind = 0;
+    }
+
+    int Count() const { return static_cast<int>(texts_.size()); }
+    char** Vector() { return pointers_.data(); }
+    const char* At(int index) const { return pointers_[static_cast<std::size_t>(index)]; }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+};
+
+// The long option that getopt_long returned, or named in optopt on an error.
+const char* LongOptionName(int code) {
+    for (const option& known : LongOptions) {
+        if (known.name != nullptr && known.val == code)
+            return known.name;
+    }
+    return "";
+}
+
+// An unknown letter after a single "-"; getopt_long then names it in optopt, which it
+// sets to 0 for an unknown "--name" and to the option for "--help=x".
+bool IsUnknownLetter(int code) {
+    return code == '?' && optopt != 0 && optopt != HelpCode && optopt != VersionCode;
+}
+
+void NoteDouble(CommandArguments& result, ReadErrors& errors) {
+    if (result.Double && errors.DoubleError.empty())
+        errors.DoubleError = "--double: given twice";
+    result.Double = optarg ? std::string(optarg) : std::string();
+    if (optarg && result.Double->empty() && errors.DoubleError.empty())
+        errors.DoubleError
+            = "--double=: expected an axis distance in cm after '=', like --double=25";
+}
+
+void NoteValue(CommandArguments& result, ReadErrors& errors, int code) {
+    for (std::size_t i = 0; i < ValueSlots.size(); ++i) {
+        if (ValueSlots[i].Code != code)
+            continue;
+        result.*ValueSlots[i].Value = std::string(optarg);
+        ++errors.Counts[i];
+    }
+}
+
+} // namespace
+
+CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments) {
+    CommandArguments result;
+    if (arguments.empty())
+        return result;
+    ReadErrors errors;
+    OptionReader reader(arguments);
+    // "-" returns positionals in order instead of moving them; ":" tells a missing value
+    // from an unknown option.
+    constexpr const char* shortOptions = "-:hv";
+    for (;;) {
+        optarg = nullptr;
+        int index = -1;
+        const int code = getopt_long(
+            reader.Count(), reader.Vector(), shortOptions, LongOptions.data(), &index);
+        if (code == -1)
+            break;
+        if (code == Positional) {
+            result.Positional.emplace_back(optarg);
+            continue;
+        }
+        if (IsUnknownLetter(code)) {
+            errors.Unknown.emplace_back(1, static_cast<char>(optopt));
+            continue;
+        }
+        if (index < 0 && (code == HelpCode || code == VersionCode)) { // -h, -v
+            (code == HelpCode ? result.Help : result.Version) = true;
+            continue;
+        }
+        // A "--name" argument, read whole by getopt_long with its value if that came apart.
+        const bool separateValue = optarg != nullptr && optarg == reader.At(optind - 1);
+        const std::string_view name = LongName(reader.At(optind - (separateValue ? 2 : 1)));
+        const int known = code == '?' || code == ':' ? optopt : code;
+        // getopt_long takes "--plat" for "--plates"; here names are spelt in full, so that
+        // a new option never changes what an old abbreviation meant.
+        if (known == 0 || name != LongOptionName(known)) {
+            errors.Unknown.emplace_back(name);
+            if (separateValue)
+                --optind; // the value it swallowed is read again on its own
+            continue;
+        }
+        if (code == ':')
+            errors.ValueError = "Missing value after '--" + std::string(name) + "'.";
+        else if (code == '?')
+            errors.ValueError = "Unexpected value after '--" + std::string(name) + "'.";
+        else if (code == HelpCode || code == VersionCode)
+            (code == HelpCode ? result.Help : result.Version) = true;
+        else if (code == DoubleCode)
+            NoteDouble(result, errors);
+        else
+            NoteValue(result, errors, code);
+    }
+    for (int i = optind; i < reader.Count(); ++i)
+        result.Positional.emplace_back(reader.At(i));
+
+    result.Error = errors.First();
+    if (!result.Error.empty() || result.Help || result.Version)
+        return result;
+    result.Error = errors.DoubleError;
+    for (std::size_t i = 0; i < ValueSlots.size() && result.Error.empty(); ++i) {
+        if (errors.Counts[i] > 1)
+            result.Error = std::string("--") + ValueSlots[i].Name + ": given twice";
+    }
+    return result;
+}
+
+std::string CommandHelpText(const std::string& program, const std::string& dataDirectory) {
+    // Laid out as help2man reads it: "Usage:", then "Options:" with descriptions from
+    // column 29.
+    return "Usage: " + program + " [options] SERIES SIZE\n"
+        + R"(Cross-section of European rolled I-profiles with plates, without the window.
+
+Options:
+  -h, --help                Displays help on commandline options.
+  -v, --version             Displays version information.
+  --double                  --double[=DIST]: two profiles side by side, DIST
+                            typed as their axis distance.
+  --table <FILE>            The profile table file.
+  --batch <FILE>            One case per row of a CSV file (see below).
+  --plates <WxT>            Top and bottom plates, width x thickness.
+  --top <WxT>               A top plate only.
+  --bottom <WxT>            A bottom plate only.
+  --plate-dist <D>          Types the horizontal plates' distance from
+                            mid-height.
+  --sides <HxT>             Vertical side plates, height x thickness.
+  --side-dist <D>           Types the side plates' distance from the axis.
+  --last-edited <hor|ver>   The group edited last when the plates clash
+                            (default ver).
+  --format <text|csv|json>  Output format (default text; json for --batch).
+  --sheet <FILE>            Also writes the calculation sheet, one A4 page, as
+                            PDF.
+  --dxf <FILE>              Also writes the section drawing as DXF (R12,
+                            millimetres).
+
+Arguments:
+  SERIES                    INP, IPE or IPB.
+  SIZE                      Nominal height in mm.
+
+Computes one built-up section as the Zelmora window would after these actions, or one
+per row of a batch file:
+  choose SERIES and SIZE; with --double the double arrangement (DIST typed in its box,
+  a value not above the flange width becomes the flange width); with --plates, --top or
+  --bottom tick the horizontal plates and type W, then T; with --sides tick the vertical
+  plates and type H, then T (H below the clear height sets them against the web); with
+  --last-edited hor and both groups type W again; then --plate-dist or --side-dist.
+Lengths in cm. Sizes and thicknesses: numbers above 0, up to 10000.
+
+Batch file: CSV, a header row naming the columns series,size,double,plates,top,bottom,
+plate-dist,sides,side-dist,last-edited (any order, only those used); an empty cell is
+an absent option; double holds DIST, yes, or nothing. Output one record per row (JSON
+Lines by default, or CSV); a bad row gives {"line": N, "error": "..."}.
+
+JSON keys: table, profile, arrangement, axis_distance, plates {top, bottom, sides},
+window, window_text, centroidal, parts, notes; batch records add line.
+
+Table file: --table, else kalbor.klb in the working directory, else in)"
+        + "\n" + dataDirectory + R"(.
+Exit status: 0 all done, 1 a case failed or a file could not be read, 2 wrong usage.
+)";
+}

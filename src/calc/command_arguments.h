@@ -1,0 +1,39 @@
+#pragma once
+
+// zelmora-calc's command line read into plain values, with no Qt, so that the calculator
+// starts as fast as a C program. Both zelmora-calc and zelmora-calc-sheet read it here.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandArguments {
+    bool Help = false;
+    bool Version = false;
+    // Absent without --double, "" for a bare --double, else DIST.
+    std::optional<std::string> Double;
+    std::optional<std::string> Table;
+    std::optional<std::string> Batch;
+    std::optional<std::string> Plates;
+    std::optional<std::string> Top;
+    std::optional<std::string> Bottom;
+    std::optional<std::string> PlateDist;
+    std::optional<std::string> Sides;
+    std::optional<std::string> SideDist;
+    std::optional<std::string> LastEdited;
+    std::optional<std::string> Format;
+    std::optional<std::string> Sheet;
+    std::optional<std::string> Dxf;
+    std::vector<std::string> Positional; // SERIES SIZE, in the order given
+    // A usage error naming the argument; when set, nothing else is to be trusted. Help
+    // and version win over a repeated option but not over an unknown one.
+    std::string Error;
+};
+
+// arguments[0] is the program. Options may come before, between or after the positional
+// arguments; "--" ends the options. Long options must be spelt in full.
+[[nodiscard]] CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments);
+
+// The --help text, for help2man as well as for people.
+[[nodiscard]] std::string CommandHelpText(
+    const std::string& program, const std::string& dataDirectory);
