@@ -1,5 +1,6 @@
 #include "details/details_html.h"
 
+#include "outputs/centroidal_rows.h"
 #include "outputs/report_headings.h"
 #include "outputs/report_quantities.h"
 #include "report/report_number.h"
@@ -86,31 +87,9 @@ std::string WindowValues(const SectionReport& report) {
 }
 
 std::string CentroidalTable(const SectionReport& report) {
-    const CentroidalProperties& c = report.Centroidal;
-    struct Line {
-        const char* Meaning;
-        const char* Symbol;
-        double Value;
-        const char* Unit;
-    };
-    const std::array<Line, 13> lines { {
-        { "area", "A", c.A, "cm²" },
-        { "centroid above mid-height", "yc", c.YCentroid, "cm" },
-        { "second moment about x", "Ix", c.Ix, "cm⁴" },
-        { "second moment about y", "Iy", c.Iy, "cm⁴" },
-        { "centroid to top fibre", "y top", c.YTop, "cm" },
-        { "centroid to bottom fibre", "y bottom", c.YBottom, "cm" },
-        { "axis to farthest fibre", "x max", c.XMax, "cm" },
-        { "section modulus, top fibre", "Wx top", c.WxTop, "cm³" },
-        { "section modulus, bottom fibre", "Wx bottom", c.WxBottom, "cm³" },
-        { "section modulus about y", "Wy", c.Wy, "cm³" },
-        { "radius of gyration about x", "ix", c.RadiusX, "cm" },
-        { "radius of gyration about y", "iy", c.RadiusY, "cm" },
-        { "mass per metre (steel)", "m", c.MassPerMetre, "kg/m" },
-    } };
     std::string html = TableStart;
-    for (const Line& line : lines)
-        html += Row({ line.Meaning, line.Symbol, Value(line.Value), line.Unit });
+    for (const CentroidalRow& row : CentroidalRows(report.Centroidal))
+        html += Row({ row.Meaning, row.Symbol, Value(row.Value), row.Unit });
     return html + "</table>\n";
 }
 

@@ -1,6 +1,7 @@
 #include "outputs/calculation_sheet.h"
 
 #include "about/product_info.h"
+#include "outputs/centroidal_rows.h"
 #include "outputs/report_headings.h"
 #include "outputs/section_geometry.h"
 #include "outputs/sheet_fonts.h"
@@ -342,35 +343,14 @@ double DrawParts(SheetPainter& sheet, const SectionReport& report, double y) {
 
 double DrawCentroidal(SheetPainter& sheet, const SectionReport& report, double y) {
     y = sheet.Heading(y, Utf8(ReportHeadings::Centroidal));
-    const CentroidalProperties& c = report.Centroidal;
-    struct Row {
-        const char* Meaning;
-        const char* Symbol;
-        double Value;
-        const char* Unit;
-    };
-    const std::array<Row, 13> rows { {
-        { "area", "A", c.A, "cm²" },
-        { "centroid above mid-height", "yc", c.YCentroid, "cm" },
-        { "second moment, x axis", "Ix", c.Ix, "cm⁴" },
-        { "second moment, y axis", "Iy", c.Iy, "cm⁴" },
-        { "centroid to top fibre", "y top", c.YTop, "cm" },
-        { "centroid to bottom fibre", "y bottom", c.YBottom, "cm" },
-        { "axis to farthest fibre", "x max", c.XMax, "cm" },
-        { "modulus, top fibre", "Wx top", c.WxTop, "cm³" },
-        { "modulus, bottom fibre", "Wx bottom", c.WxBottom, "cm³" },
-        { "modulus, y axis", "Wy", c.Wy, "cm³" },
-        { "radius of gyration, x", "ix", c.RadiusX, "cm" },
-        { "radius of gyration, y", "iy", c.RadiusY, "cm" },
-        { "mass per metre (steel)", "m", c.MassPerMetre, "kg/m" },
-    } };
+    const auto rows = CentroidalRows(report.Centroidal);
     // Two columns of rows side by side.
     constexpr std::size_t FirstColumn = 7;
     const double columnWidth = ContentWidth / 2;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double x = Margin + (i < FirstColumn ? 0 : columnWidth);
         const double rowY = y + RowHeight * static_cast<double>(i % FirstColumn);
-        const Row& row = rows[i];
+        const CentroidalRow& row = rows[i];
         sheet.Latin({ x + 1, rowY, 40, RowHeight }, Text(row.Meaning), 8);
         sheet.Latin({ x + 41, rowY, 16, RowHeight }, Text(row.Symbol), 8,
             Qt::AlignLeft | Qt::AlignVCenter, true);
