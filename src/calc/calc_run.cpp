@@ -85,6 +85,8 @@ void RunRow(const BatchContext& batch, const BatchLine& line, ChunkOutput& outpu
     }
     if (!error.empty()) {
         ++output.Failed;
+        if (output.FailedLines.size() < BatchFailedLinesKept)
+            output.FailedLines.push_back(line.Number);
         record = ErrorRecord(batch.Format, line.Number, error);
     }
     output.Records += record;
@@ -128,6 +130,10 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
             out << chunk.Records;
             summary.Cases += chunk.Cases;
             summary.Failed += chunk.Failed;
+            for (const int line : chunk.FailedLines) {
+                if (summary.FailedLines.size() < BatchFailedLinesKept)
+                    summary.FailedLines.push_back(line);
+            }
         },
         processors > 1 ? processors : 0);
     std::vector<BatchLine> chunk;
@@ -143,4 +149,19 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
         pipeline.Add(std::move(chunk));
     pipeline.Finish();
     return summary;
+}
+
+std::string BatchFailureLine(const BatchSummary& summary) {
+    if (summary.Failed <= 0)
+        return {};
+    const bool one = summary.Failed == 1;
+    std::string line = std::to_string(summary.Failed) + " of " + std::to_string(summary.Cases)
+        + (summary.Cases == 1 ? " row" : " rows") + " failed (" + (one ? "line " : "lines ");
+    for (std::size_t i = 0; i < summary.FailedLines.size(); ++i)
+        line += (i > 0 ? ", " : "") + std::to_string(summary.FailedLines[i]);
+    if (summary.Failed > static_cast<int>(summary.FailedLines.size()))
+        line += ", …";
+    return line
+        + (one ? "); its error record is in the output"
+               : "); their error records are in the output");
 }

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class OutputFormat { Text, Csv, Json };
 
@@ -29,6 +30,9 @@ struct CaseRun {
 struct BatchSummary {
     int Cases = 0;
     int Failed = 0;
+    // The line numbers of the first failed rows, in the file's order, at most
+    // BatchFailedLinesKept.
+    std::vector<int> FailedLines;
     // Set when the batch could not start (unreadable header); nothing was written then.
     std::string Error;
 };
@@ -38,3 +42,7 @@ struct BatchSummary {
 // line number (the header is line 1) and the rest go on.
 [[nodiscard]] BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
     ProfileTableFile& table, const std::string& tableName);
+
+// One line for the user after a batch with failed rows, e.g. "3 of 120 rows failed (lines
+// 4, 9, 17); their error records are in the output"; empty when no row failed.
+[[nodiscard]] std::string BatchFailureLine(const BatchSummary& summary);

@@ -24,7 +24,12 @@ struct ChunkOutput {
     std::string Records;
     int Cases = 0;
     int Failed = 0;
+    // The line numbers of the first failed rows, at most BatchFailedLinesKept.
+    std::vector<int> FailedLines;
 };
+
+// How many failed rows' line numbers a batch keeps to name them to the user.
+inline constexpr std::size_t BatchFailedLinesKept = 5;
 
 class ChunkPipeline {
 public:

@@ -265,7 +265,8 @@ Lengths in cm. Sizes and thicknesses: numbers above 0, up to 10000.
 Batch file: CSV, a header row naming the columns series,size,double,plates,top,bottom,
 plate-dist,sides,side-dist,last-edited (any order, only those used); an empty cell is
 an absent option; double holds DIST, yes, or nothing. Output one record per row (JSON
-Lines by default, or CSV); a bad row gives {"line": N, "error": "..."}.
+Lines by default, or CSV); a bad row gives {"line": N, "error": "..."}, and after the
+run one line on stderr says how many rows failed and names the first lines.
 
 The report: the window's seven values, the properties about the true centroidal axes,
 and the plastic section moduli with their neutral axes and shape factors (the profiles

@@ -115,7 +115,11 @@ int RunBatchFile(const std::string& path, OutputFormat format, OpenTable& table)
         return Fail(ExitCaseFailed, "--batch " + path + ": " + summary.Error);
     if (!std::cout)
         return Fail(ExitCaseFailed, "cannot write the output");
-    return summary.Failed == 0 ? 0 : ExitCaseFailed;
+    // The records are in the output, which is often a file: say on the terminal that some
+    // rows failed, and which.
+    if (summary.Failed > 0)
+        return Fail(ExitCaseFailed, BatchFailureLine(summary));
+    return 0;
 }
 
 } // namespace

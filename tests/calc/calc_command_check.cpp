@@ -223,7 +223,9 @@ void CalcCommandTest::batchGoesOnAfterABadRow() {
 
     const Run run = Calc(WithTable({ "--batch", path, "--format", format }));
     QCOMPARE(run.ExitCode, 1);
-    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Err,
+        QByteArray("zelmora-calc: 1 of 3 rows failed (line 3); its error record is in the "
+                   "output\n"));
     QList<QByteArray> lines = run.Out.split('\n');
     QCOMPARE(lines.takeLast(), QByteArray());
     if (format == "csv") {

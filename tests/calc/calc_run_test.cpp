@@ -74,6 +74,45 @@ TEST_F(CalcRunTest, CsvHasOneHeaderThenOneRowPerCase) {
     EXPECT_NE(lines[2].find("IPE has no size '301'"), std::string::npos);
 }
 
+// The failed rows' line numbers come in the file's order across chunks computed on several
+// threads, and the user's line names the first five.
+TEST_F(CalcRunTest, FailedRowsAreNamedInTheFilesOrder) {
+    std::string file = "series,size\n";
+    std::vector<int> bad;
+    for (int line = 2; line <= 900; ++line) {
+        const bool fails = line % 97 == 0;
+        file += fails ? "IPE,301\n" : "IPE,300\n";
+        if (fails)
+            bad.push_back(line);
+    }
+    const BatchSummary summary = Run(file, OutputFormat::Json);
+    EXPECT_EQ(summary.Cases, 899);
+    EXPECT_EQ(summary.Failed, static_cast<int>(bad.size()));
+    EXPECT_EQ(summary.FailedLines, std::vector<int>(bad.begin(), bad.begin() + 5));
+    EXPECT_EQ(BatchFailureLine(summary),
+        "9 of 899 rows failed (lines 97, 194, 291, 388, 485, …); their error records are in the "
+        "output");
+}
+
+TEST(BatchFailureLine, WordsTheCount) {
+    const struct {
+        const char* Name;
+        BatchSummary Summary;
+        const char* Line;
+    } cases[] = {
+        { "none failed", { 120, 0, {}, {} }, "" },
+        { "one of one", { 1, 1, { 2 }, {} },
+            "1 of 1 row failed (line 2); its error record is in the output" },
+        { "five, all named", { 120, 5, { 4, 9, 17, 20, 33 }, {} },
+            "5 of 120 rows failed (lines 4, 9, 17, 20, 33); their error records are in the "
+            "output" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(BatchFailureLine(c.Summary), c.Line);
+    }
+}
+
 // The table file: the named one, else the working directory's, else the data folder's.
 TEST(LocateTableFile, NamedThenWorkingDirectoryThenDataFolder) {
     const std::filesystem::path previous = std::filesystem::current_path();
