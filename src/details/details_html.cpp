@@ -1,19 +1,22 @@
 #include "details/details_html.h"
 
 #include "outputs/centroidal_rows.h"
-#include "outputs/report_headings.h"
+#include "outputs/persian_wording.h"
 #include "outputs/report_quantities.h"
 #include "report/report_number.h"
 
 #include <array>
 #include <initializer_list>
 
+// The details window speaks Persian, as the window does: right to left, tables from the
+// right, with symbols, numbers and units Latin and held left to right.
+
 namespace {
 
 constexpr int DetailDigits = 6;
 
 std::string Value(double value) {
-    return ReadableNumber(value, DetailDigits);
+    return LatinRun(ReadableNumber(value, DetailDigits));
 }
 
 // A Persian heading, right to left and on the right, as the window writes it.
@@ -21,62 +24,75 @@ std::string Heading(const char* text) {
     return std::string("<h3 dir=\"rtl\" align=\"right\">") + text + "</h3>\n";
 }
 
+// A Persian paragraph, right to left.
+std::string Paragraph(const std::string& text) {
+    return "<p dir=\"rtl\" align=\"right\">" + HtmlEscaped(text) + "</p>\n";
+}
+
 std::string Row(std::initializer_list<std::string> cells, bool header = false) {
     const char* tag = header ? "th" : "td";
     std::string row = "<tr>";
-    bool first = true;
-    for (const std::string& cell : cells) {
-        row += std::string("<") + tag + (first ? " align=\"left\"" : " align=\"right\"") + ">"
-            + HtmlEscaped(cell) + "</" + tag + ">";
-        first = false;
-    }
+    for (const std::string& cell : cells)
+        row += std::string("<") + tag + " align=\"right\">" + HtmlEscaped(cell) + "</" + tag + ">";
     return row + "</tr>\n";
 }
 
-constexpr const char* TableStart = "<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n";
+// Its first column on the right.
+constexpr const char* TableStart
+    = "<table dir=\"rtl\" align=\"right\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n";
 
 std::string ProfileTable(const SectionReport& report) {
     const ProfilData& p = report.Profile;
     return TableStart
-        + Row({ "profile", "h cm", "b cm", "tf cm", "tw cm", "A cm²", "Ix cm⁴", "Iy cm⁴" }, true)
-        + Row({ report.Choice.Series + " " + std::to_string(report.Choice.Size), Value(p.H),
-            Value(p.B), Value(p.Tf), Value(p.Tw), Value(p.A), Value(p.Ix), Value(p.Iy) })
+        + Row({ PersianTerms::ProfileColumn, "h cm", "b cm", "tf cm", "tw cm", "A cm²", "Ix cm⁴",
+                  "Iy cm⁴" },
+            true)
+        + Row(
+            { LatinRun(report.Choice.Series + " " + std::to_string(report.Choice.Size)), Value(p.H),
+                Value(p.B), Value(p.Tf), Value(p.Tw), Value(p.A), Value(p.Ix), Value(p.Iy) })
         + "</table>\n";
 }
 
 std::string PlatesTable(const SectionReport& report) {
-    std::string html = std::string("<p dir=\"rtl\" align=\"right\">")
-        + (report.IsDouble ? ReportHeadings::Double : ReportHeadings::Single) + "</p>\n";
+    using namespace PersianTerms;
+    std::string html = Paragraph(report.IsDouble ? ReportHeadings::Double : ReportHeadings::Single);
     if (report.IsDouble)
-        html += "<p>axis distance e = " + Value(report.AxisDistance) + " cm</p>\n";
+        html += Paragraph(std::string(AxisDistance) + " "
+            + LatinRun("e = " + ReadableNumber(report.AxisDistance, DetailDigits) + " cm"));
     if (!report.Top && !report.Bottom && !report.Sides)
-        return html + "<p>no plates</p>\n";
+        return html + Paragraph(NoPlates);
     html += TableStart;
-    html += Row({ "plate", "size cm", "thickness cm", "position cm" }, true);
+    html += Row({ PlateColumn, std::string(PlateSize) + " cm", std::string(PlateThickness) + " cm",
+                    std::string(PlatePosition) + " cm" },
+        true);
+    const auto at = [](const char* where, double distance) {
+        return LatinRun(where + ReadableNumber(distance, DetailDigits));
+    };
     if (report.Top)
-        html += Row({ "top plate", Value(report.Top->Width), Value(report.Top->Thickness),
-            "y = +" + Value(report.Top->Distance) });
+        html += Row({ TopPlate, Value(report.Top->Width), Value(report.Top->Thickness),
+            at("y = +", report.Top->Distance) });
     if (report.Bottom)
-        html += Row({ "bottom plate", Value(report.Bottom->Width), Value(report.Bottom->Thickness),
-            "y = −" + Value(report.Bottom->Distance) });
+        html += Row({ BottomPlate, Value(report.Bottom->Width), Value(report.Bottom->Thickness),
+            at("y = −", report.Bottom->Distance) });
     if (report.Sides)
-        html += Row({ "side plates", Value(report.Sides->Height), Value(report.Sides->Thickness),
-            "x = ±" + Value(report.Sides->Distance) });
+        html += Row({ SidePlates, Value(report.Sides->Height), Value(report.Sides->Thickness),
+            at("x = ±", report.Sides->Distance) });
     return html + "</table>\n";
 }
 
 std::string PartsTable(const SectionReport& report) {
     std::string html = TableStart;
-    html += Row(
-        { "part", "A cm²", "x cm", "y cm", "Ix0 cm⁴", "Iy0 cm⁴", "A(y−yc)² cm⁴", "A·x² cm⁴" },
+    html += Row({ PersianTerms::PartColumn, "A cm²", "x cm", "y cm", "Ix0 cm⁴", "Iy0 cm⁴",
+                    "A(y−yc)² cm⁴", "A·x² cm⁴" },
         true);
     for (const SectionPart& part : report.Parts) {
-        html += Row({ part.Name, Value(part.A), Value(part.X), Value(part.Y), Value(part.Ix0),
-            Value(part.Iy0), Value(part.IxTransfer), Value(part.IyTransfer) });
+        html += Row({ PersianPartName(part), Value(part.A), Value(part.X), Value(part.Y),
+            Value(part.Ix0), Value(part.Iy0), Value(part.IxTransfer), Value(part.IyTransfer) });
     }
     return html + "</table>\n";
 }
 
+// The window's captions, in the window's order and direction.
 std::string WindowValues(const SectionReport& report) {
     std::string html = "<p>";
     for (std::size_t i = 0; i < ResultCount; ++i) {
@@ -86,28 +102,26 @@ std::string WindowValues(const SectionReport& report) {
     return html + "</p>\n";
 }
 
-std::string CentroidalTable(const SectionReport& report) {
+template <std::size_t N>
+std::string PropertyTable(const std::array<CentroidalRow, N>& rows) {
     std::string html = TableStart;
-    for (const CentroidalRow& row : CentroidalRows(report.Centroidal))
-        html += Row({ row.Meaning, row.Symbol, Value(row.Value), row.Unit });
+    for (const CentroidalRow& row : rows)
+        html += Row({ row.Meaning, LatinRun(row.Symbol), Value(row.Value), row.Unit });
     return html + "</table>\n";
 }
 
 std::string PlasticTable(const SectionReport& report) {
     if (!report.Plastic)
-        return "<p>No plastic values (see the notes).</p>\n";
-    std::string html = TableStart;
-    for (const CentroidalRow& row : PlasticRows(*report.Plastic))
-        html += Row({ row.Meaning, row.Symbol, Value(row.Value), row.Unit });
-    return html + "</table>\n";
+        return Paragraph(PersianTerms::NoPlasticValues);
+    return PropertyTable(PlasticRows(*report.Plastic));
 }
 
 std::string NotesList(const SectionReport& report) {
     if (report.Notes.empty())
-        return "<p>The window's values agree with the centroidal properties.</p>\n";
-    std::string html = "<ul>\n";
-    for (const std::string& note : report.Notes)
-        html += "<li>" + HtmlEscaped(note) + "</li>\n";
+        return Paragraph(PersianTerms::ValuesAgree);
+    std::string html = "<ul dir=\"rtl\">\n";
+    for (const SectionNote& note : report.Notes)
+        html += "<li dir=\"rtl\" align=\"right\">" + HtmlEscaped(PersianNoteText(note)) + "</li>\n";
     return html + "</ul>\n";
 }
 
@@ -116,15 +130,16 @@ std::string NotesList(const SectionReport& report) {
 std::string ReportDetailsHtml(const SectionReport& report) {
     std::string html = "<html><body>\n";
     if (report.Fault != ArithmeticFault::None) {
-        return html + "<p style=\"color:#b00000\"><b>No results: "
-            + HtmlEscaped(FaultMessage(report.Fault)) + "</b></p>\n</body></html>\n";
+        return html + "<p dir=\"rtl\" align=\"right\" style=\"color:#b00000\"><b>"
+            + PersianTerms::NoResults + " " + PersianFaultText(report.Fault)
+            + "</b></p>\n</body></html>\n";
     }
-    html += "<p>Table file: " + HtmlEscaped(report.TableFile) + "</p>\n";
+    html += Paragraph(std::string(PersianTerms::TableFile) + " " + LatinRun(report.TableFile));
     html += Heading(ReportHeadings::Profile) + ProfileTable(report);
     html += Heading(ReportHeadings::Plates) + PlatesTable(report);
     html += Heading(ReportHeadings::Parts) + PartsTable(report);
     html += Heading(ReportHeadings::WindowValues) + WindowValues(report);
-    html += Heading(ReportHeadings::Centroidal) + CentroidalTable(report);
+    html += Heading(ReportHeadings::Centroidal) + PropertyTable(CentroidalRows(report.Centroidal));
     html += Heading(ReportHeadings::Plastic) + PlasticTable(report);
     html += Heading(ReportHeadings::Notes) + NotesList(report);
     return html + "</body></html>\n";

@@ -2,7 +2,7 @@
 
 #include "about/product_info.h"
 #include "outputs/centroidal_rows.h"
-#include "outputs/report_headings.h"
+#include "outputs/persian_wording.h"
 #include "outputs/section_geometry.h"
 #include "outputs/sheet_fonts.h"
 #include "outputs/sheet_number.h"
@@ -38,6 +38,17 @@ QString Value(double value) {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Latin text held left to right inside Persian text.
+QString Latin(const QString& text) {
+    return Text(LatinRun(text.toStdString()));
+}
+
+// Text in Arabic script is drawn right to left in the Persian face.
+bool IsPersian(const QString& text) {
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
 }
 
 // The window's caption with its exponent as a superscript, as the window shows it.
@@ -103,10 +114,20 @@ public:
     // Persian text, right to left and aligned to the right edge of the rectangle.
     void Persian(const QRectF& mmRect, const QString& text, double points, bool bold = true) {
         painter_.setFont(SheetPersianFont(points, bold));
-        QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        option.setTextDirection(Qt::RightToLeft);
         painter_.drawText(
-            Rect(mmRect.x(), mmRect.y(), mmRect.width(), mmRect.height()), text, option);
+            Rect(mmRect.x(), mmRect.y(), mmRect.width(), mmRect.height()), text, RightToLeft());
+    }
+
+    // A Persian paragraph wrapped into the width from the top of the rectangle; returns its
+    // height in mm.
+    double PersianParagraph(const QRectF& mmRect, const QString& text, double points) {
+        painter_.setFont(SheetPersianFont(points, false));
+        QTextOption option = RightToLeft(Qt::AlignTop);
+        option.setWrapMode(QTextOption::WordWrap);
+        const QRectF area = Rect(mmRect.x(), mmRect.y(), mmRect.width(), mmRect.height());
+        const QRectF used = painter_.boundingRect(area, text, option);
+        painter_.drawText(area, text, option);
+        return used.height() / unit_;
     }
 
     // A Persian heading with a rule under it, over the full width or a column of it;
@@ -120,27 +141,37 @@ public:
     }
 
 private:
+    static QTextOption RightToLeft(Qt::Alignment vertical = Qt::AlignVCenter) {
+        QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | vertical);
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::NoWrap);
+        return option;
+    }
+
     QPainter& painter_;
     double unit_;
 };
 
-// A table of Latin cells: a bold header row, then the rows; returns the y below it.
+// A table read right to left, its first column on the right: a bold header row, then the
+// rows; returns the y below it. Persian cells are drawn right to left, the others (symbols,
+// numbers, units) left to right, all aligned right in their column.
 double DrawTable(SheetPainter& sheet, double x, double y, const std::vector<double>& widths,
     const QStringList& header, const std::vector<QStringList>& rows) {
-    const auto drawRow = [&](double rowY, const QStringList& cells, bool bold) {
-        double cellX = x;
-        for (qsizetype i = 0; i < cells.size() && i < static_cast<qsizetype>(widths.size()); ++i) {
-            const double width = widths[static_cast<std::size_t>(i)];
-            // The first column names the row; numbers align right in theirs.
-            const Qt::Alignment alignment
-                = (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-            sheet.Latin({ cellX + 1, rowY, width - 2, RowHeight }, cells[i], 8, alignment, bold);
-            cellX += width;
-        }
-    };
     double tableWidth = 0;
     for (const double width : widths)
         tableWidth += width;
+    const auto drawRow = [&](double rowY, const QStringList& cells, bool bold) {
+        double cellRight = x + tableWidth;
+        for (qsizetype i = 0; i < cells.size() && i < static_cast<qsizetype>(widths.size()); ++i) {
+            const double width = widths[static_cast<std::size_t>(i)];
+            const QRectF cell { cellRight - width + 1, rowY, width - 2, RowHeight };
+            if (IsPersian(cells[i]))
+                sheet.Persian(cell, cells[i], 8, bold);
+            else
+                sheet.Latin(cell, cells[i], 8, Qt::AlignRight | Qt::AlignVCenter, bold);
+            cellRight -= width;
+        }
+    };
     drawRow(y, header, true);
     sheet.SetPen(0.15);
     sheet.Line(x, y + RowHeight, x + tableWidth, y + RowHeight);
@@ -163,10 +194,12 @@ double DrawHeader(SheetPainter& sheet, const SectionReport& report, const SheetS
         { Margin, y, 80, 6 }, Text(ProductTitle), 14, Qt::AlignLeft | Qt::AlignVCenter, true);
     sheet.Latin({ Margin, y + 6, 80, 4 }, Text(VersionLine), 8);
     y += 11;
-    sheet.Latin({ Margin, y, ContentWidth, RowHeight }, QStringLiteral("Date: ") + stamp.Date, 8);
+    sheet.Persian({ Margin, y, ContentWidth, RowHeight },
+        Utf8(PersianTerms::Date) + QLatin1Char(' ') + Latin(stamp.Date), 8, false);
     y += RowHeight;
-    sheet.Latin({ Margin, y, ContentWidth, RowHeight },
-        QStringLiteral("Table file: ") + Text(report.TableFile), 8);
+    sheet.Persian({ Margin, y, ContentWidth, RowHeight },
+        Utf8(PersianTerms::TableFile) + QLatin1Char(' ') + Text(LatinRun(report.TableFile)), 8,
+        false);
     y += RowHeight + 1;
     sheet.SetPen(0.5);
     sheet.Line(Margin, y, Margin + ContentWidth, y);
@@ -177,10 +210,10 @@ double DrawProfile(SheetPainter& sheet, const SectionReport& report, double y) {
     y = sheet.Heading(y, Utf8(ReportHeadings::Profile));
     const ProfilData& p = report.Profile;
     return DrawTable(sheet, Margin, y, { 30, 20, 20, 20, 20, 23, 23, 24 },
-               { QStringLiteral("profile"), QStringLiteral("h cm"), QStringLiteral("b cm"),
+               { Utf8(PersianTerms::ProfileColumn), QStringLiteral("h cm"), QStringLiteral("b cm"),
                    QStringLiteral("tf cm"), QStringLiteral("tw cm"), QStringLiteral("A cm²"),
                    QStringLiteral("Ix cm⁴"), QStringLiteral("Iy cm⁴") },
-               { { SeriesAndSize(report), Value(p.H), Value(p.B), Value(p.Tf), Value(p.Tw),
+               { { Latin(SeriesAndSize(report)), Value(p.H), Value(p.B), Value(p.Tf), Value(p.Tw),
                    Value(p.A), Value(p.Ix), Value(p.Iy) } })
         + 2;
 }
@@ -191,8 +224,10 @@ double DrawPlates(
     sheet.Persian({ x, y, width, 5.5 },
         report.IsDouble ? Utf8(ReportHeadings::Double) : Utf8(ReportHeadings::Single), 9, false);
     if (report.IsDouble)
-        sheet.Latin({ x, y, width - 30, 5.5 },
-            QStringLiteral("e = %1 cm").arg(Value(report.AxisDistance)), 8);
+        sheet.Persian({ x, y, width - 28, 5.5 },
+            Utf8(PersianTerms::AxisDistance) + QLatin1Char(' ')
+                + Latin(QStringLiteral("e = %1 cm").arg(Value(report.AxisDistance))),
+            8, false);
     y += 6;
     std::vector<QStringList> rows;
     const auto horizontal = [&rows](const std::optional<HorizontalPlateReport>& plate,
@@ -201,19 +236,20 @@ double DrawPlates(
             rows.push_back({ name, Value(plate->Width), Value(plate->Thickness),
                 sign + Value(plate->Distance) });
     };
-    horizontal(report.Top, QStringLiteral("top plate"), QStringLiteral("y = +"));
-    horizontal(report.Bottom, QStringLiteral("bottom plate"), QStringLiteral("y = −"));
+    horizontal(report.Top, Utf8(PersianTerms::TopPlate), QStringLiteral("y = +"));
+    horizontal(report.Bottom, Utf8(PersianTerms::BottomPlate), QStringLiteral("y = −"));
     if (report.Sides)
-        rows.push_back({ QStringLiteral("side plates"), Value(report.Sides->Height),
+        rows.push_back({ Utf8(PersianTerms::SidePlates), Value(report.Sides->Height),
             Value(report.Sides->Thickness),
             QStringLiteral("x = ±") + Value(report.Sides->Distance) });
     if (rows.empty()) {
-        sheet.Latin({ x, y, width, RowHeight }, QStringLiteral("no plates"), 8);
+        sheet.Persian({ x, y, width, RowHeight }, Utf8(PersianTerms::NoPlates), 8, false);
         return y + RowHeight;
     }
-    return DrawTable(sheet, x, y, { 22, 21, 21, width - 64 },
-        { QStringLiteral("plate"), QStringLiteral("size cm"), QStringLiteral("thick. cm"),
-            QStringLiteral("position cm") },
+    const QString cm = QStringLiteral(" cm");
+    return DrawTable(sheet, x, y, { 22, 19, 19, width - 60 },
+        { Utf8(PersianTerms::PlateColumn), Utf8(PersianTerms::PlateSize) + cm,
+            Utf8(PersianTerms::PlateThickness) + cm, Utf8(PersianTerms::PlatePosition) + cm },
         rows);
 }
 
@@ -237,21 +273,28 @@ double DrawWindowValues(
     return y;
 }
 
+// One property read right to left: its meaning on the right, then the symbol, the value
+// and the unit on the left.
+void DrawPropertyRow(
+    SheetPainter& sheet, const CentroidalRow& row, double x, double y, double width) {
+    sheet.Latin({ x, y, 9, RowHeight }, Text(row.Unit), 8);
+    sheet.Latin(
+        { x + 9, y, 16, RowHeight }, Value(row.Value), 8, Qt::AlignRight | Qt::AlignVCenter);
+    sheet.Latin(
+        { x + 27, y, 14, RowHeight }, Text(row.Symbol), 8, Qt::AlignLeft | Qt::AlignVCenter, true);
+    sheet.Persian({ x + 41, y, width - 42, RowHeight }, Utf8(row.Meaning), 8, false);
+}
+
 // The plastic properties under the window's values, one row each.
 void DrawPlastic(
     SheetPainter& sheet, const SectionReport& report, double x, double y, double width) {
     y = sheet.Heading(x, y, width, Utf8(ReportHeadings::Plastic));
     if (!report.Plastic) {
-        sheet.Latin({ x, y, width, RowHeight }, QStringLiteral("none: see the notes"), 8);
+        sheet.Persian({ x, y, width, RowHeight }, Utf8(PersianTerms::NoPlasticValues), 8, false);
         return;
     }
     for (const CentroidalRow& row : PlasticRows(*report.Plastic)) {
-        sheet.Latin({ x + 1, y, width - 36, RowHeight }, Text(row.Meaning), 8);
-        sheet.Latin({ x + width - 36, y, 12, RowHeight }, Text(row.Symbol), 8,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
-        sheet.Latin({ x + width - 26, y, 18, RowHeight }, Value(row.Value), 8,
-            Qt::AlignRight | Qt::AlignVCenter);
-        sheet.Latin({ x + width - 7, y, 7, RowHeight }, Text(row.Unit), 8);
+        DrawPropertyRow(sheet, row, x, y, width);
         y += RowHeight;
     }
 }
@@ -356,20 +399,21 @@ void DrawSectionDrawing(SheetPainter& sheet, const SectionReport& report, const 
             static_cast<int>(Qt::AlignHCenter | Qt::AlignBottom), text);
         painter.restore();
     }
-    sheet.Latin({ box.x(), box.bottom() - 4, box.width(), 4 },
-        QStringLiteral("scale %1, dimensions in cm").arg(QString::fromUtf8(scaleName)), 7,
-        Qt::AlignLeft | Qt::AlignVCenter);
+    sheet.Persian({ box.x(), box.bottom() - 4, box.width(), 4 },
+        Utf8(PersianTerms::Scale) + QLatin1Char(' ') + Latin(Utf8(scaleName)) + QStringLiteral("، ")
+            + Utf8(PersianTerms::DimensionsInCm),
+        7, false);
 }
 
 double DrawParts(SheetPainter& sheet, const SectionReport& report, double y) {
     y = sheet.Heading(y, Utf8(ReportHeadings::Parts));
     std::vector<QStringList> rows;
     for (const SectionPart& part : report.Parts) {
-        rows.push_back({ Text(part.Name), Value(part.A), Value(part.X), Value(part.Y),
+        rows.push_back({ Utf8(PersianPartName(part)), Value(part.A), Value(part.X), Value(part.Y),
             Value(part.Ix0), Value(part.Iy0), Value(part.IxTransfer), Value(part.IyTransfer) });
     }
     return DrawTable(sheet, Margin, y, { 28, 18, 18, 18, 24, 24, 25, 25 },
-               { QStringLiteral("part"), QStringLiteral("A cm²"), QStringLiteral("x cm"),
+               { Utf8(PersianTerms::PartColumn), QStringLiteral("A cm²"), QStringLiteral("x cm"),
                    QStringLiteral("y cm"), QStringLiteral("Ix0 cm⁴"), QStringLiteral("Iy0 cm⁴"),
                    QStringLiteral("A(y−yc)² cm⁴"), QStringLiteral("A·x² cm⁴") },
                rows)
@@ -379,19 +423,14 @@ double DrawParts(SheetPainter& sheet, const SectionReport& report, double y) {
 double DrawCentroidal(SheetPainter& sheet, const SectionReport& report, double y) {
     y = sheet.Heading(y, Utf8(ReportHeadings::Centroidal));
     const auto rows = CentroidalRows(report.Centroidal);
-    // Two columns of rows side by side.
+    // Two columns of rows side by side, the first on the right.
     constexpr std::size_t FirstColumn = 7;
-    const double columnWidth = ContentWidth / 2;
+    constexpr double ColumnGap = 6;
+    const double columnWidth = (ContentWidth - ColumnGap) / 2;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double x = Margin + (i < FirstColumn ? 0 : columnWidth);
+        const double x = Margin + (i < FirstColumn ? columnWidth + ColumnGap : 0);
         const double rowY = y + RowHeight * static_cast<double>(i % FirstColumn);
-        const CentroidalRow& row = rows[i];
-        sheet.Latin({ x + 1, rowY, 40, RowHeight }, Text(row.Meaning), 8);
-        sheet.Latin({ x + 41, rowY, 16, RowHeight }, Text(row.Symbol), 8,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
-        sheet.Latin({ x + 55, rowY, 22, RowHeight }, Value(row.Value), 8,
-            Qt::AlignRight | Qt::AlignVCenter);
-        sheet.Latin({ x + 78, rowY, 12, RowHeight }, Text(row.Unit), 8);
+        DrawPropertyRow(sheet, rows[i], x, rowY, columnWidth);
     }
     return y + RowHeight * FirstColumn + 2;
 }
@@ -399,20 +438,15 @@ double DrawCentroidal(SheetPainter& sheet, const SectionReport& report, double y
 void DrawNotes(SheetPainter& sheet, const SectionReport& report, double y) {
     y = sheet.Heading(y, Utf8(ReportHeadings::Notes));
     if (report.Notes.empty()) {
-        sheet.Latin({ Margin, y, ContentWidth, RowHeight },
-            QStringLiteral("The window's values agree with the centroidal properties."), 8);
+        sheet.Persian(
+            { Margin, y, ContentWidth, RowHeight }, Utf8(PersianTerms::ValuesAgree), 8, false);
         return;
     }
-    QPainter& painter = sheet.Painter();
-    painter.setFont(SheetLatinFont(8, false));
     const double bottom = PageHeight - Margin - 6;
-    for (const std::string& note : report.Notes) {
-        const QRectF area = sheet.Rect(Margin, y, ContentWidth, bottom - y);
-        const QString text = QStringLiteral("• ") + Text(note);
-        const int flags = static_cast<int>(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-        const QRectF used = painter.boundingRect(area, flags, text);
-        painter.drawText(area, flags, text);
-        y += used.height() / sheet.Unit() + 1;
+    for (const SectionNote& note : report.Notes) {
+        y += sheet.PersianParagraph({ Margin, y, ContentWidth, bottom - y },
+                 QStringLiteral("• ") + Text(PersianNoteText(note)), 8)
+            + 1;
         if (y >= bottom)
             break;
     }
@@ -422,8 +456,8 @@ void DrawFooter(SheetPainter& sheet) {
     const double y = PageHeight - Margin - 4;
     sheet.SetPen(0.3);
     sheet.Line(Margin, y, Margin + ContentWidth, y);
-    sheet.Latin({ Margin, y + 0.5, ContentWidth, 4 },
-        QStringLiteral("%1 · calculation sheet · page 1 of 1").arg(Text(ProductTitle)), 7);
+    sheet.Latin({ Margin, y + 0.5, ContentWidth, 4 }, Text(ProductTitle), 7);
+    sheet.Persian({ Margin, y + 0.5, ContentWidth, 4 }, Utf8(PersianTerms::SheetFooter), 7, false);
 }
 
 } // namespace
@@ -437,8 +471,9 @@ void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const 
     painter.setRenderHint(QPainter::Antialiasing);
     double y = DrawHeader(sheet, report, stamp);
     if (report.Fault != ArithmeticFault::None) {
-        sheet.Latin({ Margin, y, ContentWidth, 8 },
-            QStringLiteral("No results: ") + Text(std::string(FaultMessage(report.Fault))), 10);
+        sheet.Persian({ Margin, y, ContentWidth, 8 },
+            Utf8(PersianTerms::NoResults) + QLatin1Char(' ') + Utf8(PersianFaultText(report.Fault)),
+            10);
         DrawFooter(sheet);
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The centroidal and the plastic properties as the sheet and the details window list them,
-// one row each.
+// one row each: the Persian meaning, the symbol, the value and the unit.
 
+#include "outputs/persian_wording.h"
 #include "report/section_report.h"
 
 #include <array>
@@ -15,29 +16,31 @@ struct CentroidalRow {
 };
 
 [[nodiscard]] inline std::array<CentroidalRow, 13> CentroidalRows(const CentroidalProperties& c) {
+    using namespace PersianTerms;
     return { {
-        { "area", "A", c.A, "cm²" },
-        { "centroid above mid-height", "yc", c.YCentroid, "cm" },
-        { "second moment, x axis", "Ix", c.Ix, "cm⁴" },
-        { "second moment, y axis", "Iy", c.Iy, "cm⁴" },
-        { "centroid to top fibre", "y top", c.YTop, "cm" },
-        { "centroid to bottom fibre", "y bottom", c.YBottom, "cm" },
-        { "axis to farthest fibre", "x max", c.XMax, "cm" },
-        { "modulus, top fibre", "Wx top", c.WxTop, "cm³" },
-        { "modulus, bottom fibre", "Wx bottom", c.WxBottom, "cm³" },
-        { "modulus, y axis", "Wy", c.Wy, "cm³" },
-        { "radius of gyration, x", "ix", c.RadiusX, "cm" },
-        { "radius of gyration, y", "iy", c.RadiusY, "cm" },
-        { "mass per metre (steel)", "m", c.MassPerMetre, "kg/m" },
+        { Area, "A", c.A, "cm²" },
+        { CentroidAboveMid, "yc", c.YCentroid, "cm" },
+        { SecondMomentX, "Ix", c.Ix, "cm⁴" },
+        { SecondMomentY, "Iy", c.Iy, "cm⁴" },
+        { CentroidToTop, "y top", c.YTop, "cm" },
+        { CentroidToBottom, "y bottom", c.YBottom, "cm" },
+        { AxisToFarthest, "x max", c.XMax, "cm" },
+        { ModulusTop, "Wx top", c.WxTop, "cm³" },
+        { ModulusBottom, "Wx bottom", c.WxBottom, "cm³" },
+        { ModulusY, "Wy", c.Wy, "cm³" },
+        { GyrationX, "ix", c.RadiusX, "cm" },
+        { GyrationY, "iy", c.RadiusY, "cm" },
+        { MassPerMetre, "m", c.MassPerMetre, "kg/m" },
     } };
 }
 
 [[nodiscard]] inline std::array<CentroidalRow, 5> PlasticRows(const PlasticProperties& p) {
+    using namespace PersianTerms;
     return { {
-        { "plastic axis above mid-height", "y pna", p.YPna, "cm" },
-        { "plastic modulus, x axis", "Wpl x", p.WplX, "cm³" },
-        { "plastic modulus, y axis", "Wpl y", p.WplY, "cm³" },
-        { "shape factor, x (Wpl x / min Wx)", "sf x", p.ShapeFactorX, "" },
-        { "shape factor, y (Wpl y / Wy)", "sf y", p.ShapeFactorY, "" },
+        { PlasticAxisAboveMid, "y pna", p.YPna, "cm" },
+        { PlasticModulusX, "Wpl x", p.WplX, "cm³" },
+        { PlasticModulusY, "Wpl y", p.WplY, "cm³" },
+        { ShapeFactorX, "sf x", p.ShapeFactorX, "" },
+        { ShapeFactorY, "sf y", p.ShapeFactorY, "" },
     } };
 }

@@ -5,6 +5,7 @@
 #include "app/qt_messages.h"
 #include "details/details_window.h"
 #include "outputs/calculation_sheet.h"
+#include "outputs/dialog_translation.h"
 #include "outputs/results_clipboard.h"
 #include "outputs/save_dialog.h"
 #include "outputs/section_dxf.h"
@@ -182,6 +183,7 @@ void ReportMenu::Saved(const QString& path) {
 
 std::unique_ptr<QFileDialog> ReportMenu::MakeSaveDialog(
     const QString& title, const QString& filter) const {
+    LoadDialogTranslation();
     auto dialog = std::make_unique<QFileDialog>(&form_, title);
     QString name = QString::fromStdString(SectionFileStem(WindowReport(form_)));
     if (!askingSuffix_.isEmpty())

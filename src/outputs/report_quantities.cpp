@@ -1,5 +1,6 @@
 #include "outputs/report_quantities.h"
 
+#include "outputs/persian_wording.h"
 #include "report/report_number.h"
 
 namespace {
@@ -123,7 +124,10 @@ std::string HtmlEscaped(std::string_view text) {
 }
 
 std::string QuantitiesHtml(const std::vector<Quantity>& quantities) {
-    std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+    // The columns' headings in the window's language; the cells keep the order of the text.
+    std::string html = std::string("<html><head><meta charset=\"utf-8\"></head><body><table>\n")
+        + "<tr><th>" + PersianTerms::Quantity + "</th><th>" + PersianTerms::Value + "</th><th>"
+        + PersianTerms::Unit + "</th></tr>\n";
     for (const Quantity& q : quantities) {
         html += "<tr><td>" + HtmlEscaped(q.Symbol) + "</td><td>" + RoundTripNumber(q.Value)
             + "</td><td>" + HtmlEscaped(q.Unit) + "</td></tr>\n";

@@ -23,7 +23,7 @@ struct Quantity {
 // as the same double), unit, separated by tabs, each line ending in a newline.
 [[nodiscard]] std::string QuantitiesTsv(const std::vector<Quantity>& quantities);
 
-// The same rows as an HTML table of three columns.
+// The same rows as an HTML table of three columns under a row of Persian headings.
 [[nodiscard]] std::string QuantitiesHtml(const std::vector<Quantity>& quantities);
 
 // Text with &, <, > and " escaped for HTML.

@@ -1,5 +1,7 @@
 #include "outputs/sheet_printing.h"
 
+#include "outputs/dialog_translation.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -50,6 +52,7 @@ QString RunSheetPrintJob(const SheetPrintJob& job) {
     const LoadedModule& module = PrintModule();
     if (module.Entry == nullptr)
         return QStringLiteral("Printing is not available: %1").arg(module.Error);
+    LoadDialogTranslation();
     module.Entry(job);
     return {};
 }

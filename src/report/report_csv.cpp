@@ -181,10 +181,10 @@ std::string CsvRow(const SectionReport& report, std::optional<int> line) {
         row.Empty(5);
     }
     std::string notes;
-    for (const std::string& note : report.Notes) {
+    for (const SectionNote& note : report.Notes) {
         if (!notes.empty())
             notes += ' ';
-        notes += note;
+        notes += NoteText(note);
     }
     row.Text(notes);
     row.Empty(); // error

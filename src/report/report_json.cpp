@@ -238,8 +238,8 @@ std::string ReportJson(const SectionReport& report, std::optional<int> line) {
 
     json.Key("notes");
     json.OpenArray();
-    for (const std::string& note : report.Notes)
-        json.Text(note);
+    for (const SectionNote& note : report.Notes)
+        json.Text(NoteText(note));
     json.CloseArray();
     json.Close();
     return json.Take();

@@ -1,6 +1,7 @@
 #include "report/report_notes.h"
 
 #include "report/report_number.h"
+#include "report/section_report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,40 +32,6 @@ bool Differs(double window, double centroidal) {
     return std::abs(window - centroidal) > NoteTolerance * std::abs(centroidal);
 }
 
-std::string Num(double value) {
-    return ReadableNumber(value, 5);
-}
-
-// "2.1 % smaller than"
-std::string HowMuch(double window, double centroidal) {
-    const char* direction = window < centroidal ? "smaller than" : "larger than";
-    if (centroidal == 0)
-        return direction;
-    const double percent = std::abs(window - centroidal) / std::abs(centroidal) * 100;
-    return ReadableNumber(percent, 2) + " % " + direction;
-}
-
-// For values that a strength or stiffness check divides by: less is on the safe side.
-const char* Safety(double window, double centroidal) {
-    return window < centroidal ? "on the safe side" : "on the unsafe side";
-}
-
-// "Ix: the window gives 2972.3 cm⁴, 2.1 % smaller than the centroidal Ix of 3036.1 cm⁴"
-std::string Lead(
-    const char* name, double window, double centroidal, const char* counterpart, const char* unit) {
-    return std::string(name) + ": the window gives " + Num(window) + " " + unit + ", "
-        + HowMuch(window, centroidal) + " " + counterpart + " of " + Num(centroidal) + " " + unit;
-}
-
-std::string Generic(const char* name, double window, double centroidal, const char* counterpart,
-    const char* unit, bool resistance) {
-    std::string note = Lead(name, window, centroidal, counterpart, unit)
-        + "; the window's formula does not follow this arrangement of parts exactly";
-    if (resistance)
-        note += std::string("; ") + Safety(window, centroidal);
-    return note + ".";
-}
-
 bool Near(double a, double b) {
     return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
 }
@@ -84,26 +51,23 @@ const SectionPart& FibrePart(const SectionReport& report, bool top) {
     return *found;
 }
 
-// "the bottom flange of the profile", "the top plate's outer face", ...
-std::string FibreName(const SectionReport& report, bool top) {
-    const char* side = top ? "top" : "bottom";
-    switch (FibrePart(report, top).Kind) {
+FibreKind FibreOf(PartKind kind) {
+    switch (kind) {
         case PartKind::Profile:
-            return std::string("the ") + side
-                + (report.IsDouble ? " flanges of the profiles" : " flange of the profile");
+            return FibreKind::ProfileFlange;
         case PartKind::TopPlate:
         case PartKind::BottomPlate:
-            return "the cover plate's outer face";
+            return FibreKind::CoverPlateFace;
         case PartKind::SidePlate:
-            return std::string("the ") + side + " ends of the side plates";
+            return FibreKind::SidePlateEnds;
     }
-    return {};
+    return FibreKind::ProfileFlange;
 }
 
 } // namespace
 
-std::vector<std::string> SectionNotes(const SectionReport& report, std::optional<double> shift) {
-    std::vector<std::string> notes;
+std::vector<SectionNote> SectionNotes(const SectionReport& report, std::optional<double> shift) {
+    std::vector<SectionNote> notes;
     if (report.Parts.empty())
         return notes;
     const ProfilData& p = report.Profile;
@@ -112,46 +76,46 @@ std::vector<std::string> SectionNotes(const SectionReport& report, std::optional
     const bool onePlate = report.Top.has_value() != report.Bottom.has_value();
     const HorizontalPlateReport* plate
         = onePlate ? (report.Top ? &*report.Top : &*report.Bottom) : nullptr;
-    // The flange away from a single cover plate.
-    const char* farFlange = report.Top ? "bottom flange" : "top flange";
-    const char* profiles = report.IsDouble ? "profiles" : "profile";
-    const char* profilesOf = report.IsDouble ? "profiles'" : "profile's";
+    const auto note = [&report, onePlate](
+                          NoteReason reason, NotedValue value, double window, double centroidal) {
+        SectionNote n;
+        n.Reason = reason;
+        n.Value = value;
+        n.Window = window;
+        n.Centroidal = centroidal;
+        n.IsDouble = report.IsDouble;
+        n.PlateOnTop = onePlate && report.Top.has_value();
+        return n;
+    };
 
     const double height = c.YTop + c.YBottom;
     if (Differs(w.H, height)) {
-        if (onePlate && report.Sides && report.Sides->Height > p.H)
-            notes.push_back(Lead("H", w.H, height, "the overall height y_top + y_bottom", "cm")
-                + ": with one cover plate the window measures from the " + profilesOf + " "
-                + farFlange + " to the cover plate's outer face, or takes the side plates' "
-                + "height where that is more, and here the side plates stand out beyond the "
-                + farFlange + ".");
-        else
-            notes.push_back(
-                Generic("H", w.H, height, "the overall height y_top + y_bottom", "cm", false));
+        const bool beyond = onePlate && report.Sides && report.Sides->Height > p.H;
+        notes.push_back(note(beyond ? NoteReason::SidePlatesBeyondFarFlange : NoteReason::Generic,
+            NotedValue::H, w.H, height));
     }
 
     if (Differs(w.B, 2 * c.XMax))
-        notes.push_back(Generic("B", w.B, 2 * c.XMax, "the overall width 2·x_max", "cm", false));
+        notes.push_back(note(NoteReason::Generic, NotedValue::B, w.B, 2 * c.XMax));
 
     if (Differs(w.A, c.A))
-        notes.push_back(Generic("A", w.A, c.A, "the centroidal A", "cm²", true));
+        notes.push_back(note(NoteReason::Generic, NotedValue::A, w.A, c.A));
 
     const bool ixDiffers = Differs(w.Ix, c.Ix);
     if (ixDiffers) {
-        if (onePlate && report.Sides && shift)
-            notes.push_back(Lead("Ix", w.Ix, c.Ix, "the centroidal Ix", "cm⁴")
-                + ": with one cover plate and side plates the window takes the side plates "
-                + "about mid-height and keeps the centroid where the " + profiles
-                + " and the cover plate alone put it (" + Num(*shift) + " cm from mid-height, "
-                + "against " + Num(std::abs(c.YCentroid)) + " cm for the whole section), so "
-                + "it leaves out " + Num(c.Ix - w.Ix) + " cm⁴ of parallel-axis terms; "
-                + Safety(w.Ix, c.Ix) + ".");
-        else
-            notes.push_back(Generic("Ix", w.Ix, c.Ix, "the centroidal Ix", "cm⁴", true));
+        if (onePlate && report.Sides && shift) {
+            SectionNote n = note(NoteReason::SidePlatesAboutMidHeight, NotedValue::Ix, w.Ix, c.Ix);
+            n.WindowShift = *shift;
+            n.TrueShift = std::abs(c.YCentroid);
+            n.LeftOut = c.Ix - w.Ix;
+            notes.push_back(n);
+        } else {
+            notes.push_back(note(NoteReason::Generic, NotedValue::Ix, w.Ix, c.Ix));
+        }
     }
 
     if (Differs(w.Iy, c.Iy))
-        notes.push_back(Generic("Iy", w.Iy, c.Iy, "the centroidal Iy", "cm⁴", true));
+        notes.push_back(note(NoteReason::Generic, NotedValue::Iy, w.Iy, c.Iy));
 
     // The window's single Wx stands for the modulus a bending check uses: the one of the
     // fibre farthest from the neutral axis, where the stress is highest, that is the smaller
@@ -159,38 +123,162 @@ std::vector<std::string> SectionNotes(const SectionReport& report, std::optional
     // comparing with the larger would pass an unsafe window value without a note.
     const double least = std::min(c.WxTop, c.WxBottom);
     if (Differs(w.Wx, least)) {
-        const char* counterpart = "the least centroidal modulus min(Wx_top, Wx_bottom)";
         if (plate && shift) {
-            const double divisor = p.H / 2 + plate->Thickness + *shift;
-            const bool topFarther = c.YTop >= c.YBottom;
-            const double farthest = std::max(c.YTop, c.YBottom);
-            std::string why = "with one cover plate the window divides Ix by h/2 + Th + s = "
-                + Num(divisor) + " cm, ";
-            if (divisor > farthest) {
-                why += "more than the distance to either extreme fibre (the farther, "
-                    + FibreName(report, topFarther) + ", is " + Num(farthest)
-                    + " cm from the centroid)";
-            } else {
-                why += "less than the " + Num(farthest) + " cm from the centroid to "
-                    + FibreName(report, topFarther);
+            SectionNote n = note(NoteReason::CoverPlateDivisor, NotedValue::Wx, w.Wx, least);
+            n.Divisor = p.H / 2 + plate->Thickness + *shift;
+            n.FartherIsTop = c.YTop >= c.YBottom;
+            n.Farthest = std::max(c.YTop, c.YBottom);
+            n.Fibre = FibreOf(FibrePart(report, n.FartherIsTop).Kind);
+            if (n.Divisor <= n.Farthest) {
                 const bool heldClear = 2 * plate->Distance - plate->Thickness > p.H * (1 + 1e-9);
-                if (FibrePart(report, topFarther).Kind == PartKind::SidePlate)
-                    why += ", since the side plates reach farther than the profile and the "
-                           "cover plate and the divisor does not take them";
+                if (n.Fibre == FibreKind::SidePlateEnds)
+                    n.Shortfall = DivisorShortfall::SidePlatesReachFarther;
                 else if (heldClear)
-                    why += ", since the divisor does not follow the typed distance that "
-                           "holds the cover plate clear of the flange";
+                    n.Shortfall = DivisorShortfall::PlateHeldClear;
             }
-            if (ixDiffers)
-                why += ", and its Ix leaves out parallel-axis terms of the side plates (see Ix)";
-            notes.push_back(Lead("Wx", w.Wx, least, counterpart, "cm³") + ": " + why + "; "
-                + Safety(w.Wx, least) + ".");
+            n.IxAlsoNoted = ixDiffers;
+            notes.push_back(n);
         } else {
-            notes.push_back(Generic("Wx", w.Wx, least, counterpart, "cm³", true));
+            notes.push_back(note(NoteReason::Generic, NotedValue::Wx, w.Wx, least));
         }
     }
 
     if (Differs(w.Wy, c.Wy))
-        notes.push_back(Generic("Wy", w.Wy, c.Wy, "the centroidal Wy", "cm³", true));
+        notes.push_back(note(NoteReason::Generic, NotedValue::Wy, w.Wy, c.Wy));
     return notes;
+}
+
+bool OnTheSafeSide(const SectionNote& note) {
+    return note.Window < note.Centroidal;
+}
+
+bool IsResistance(NotedValue value) {
+    return value != NotedValue::H && value != NotedValue::B;
+}
+
+const char* NotedValueName(NotedValue value) {
+    static constexpr const char* Names[] = { "H", "B", "A", "Ix", "Iy", "Wx", "Wy" };
+    return Names[static_cast<int>(value)];
+}
+
+const char* NotedValueUnit(NotedValue value) {
+    static constexpr const char* Units[] = { "cm", "cm", "cm²", "cm⁴", "cm⁴", "cm³", "cm³" };
+    return Units[static_cast<int>(value)];
+}
+
+namespace {
+
+std::string Num(double value) {
+    return ReadableNumber(value, 5);
+}
+
+const char* Counterpart(NotedValue value) {
+    switch (value) {
+        case NotedValue::H:
+            return "the overall height y_top + y_bottom";
+        case NotedValue::B:
+            return "the overall width 2·x_max";
+        case NotedValue::A:
+            return "the centroidal A";
+        case NotedValue::Ix:
+            return "the centroidal Ix";
+        case NotedValue::Iy:
+            return "the centroidal Iy";
+        case NotedValue::Wx:
+            return "the least centroidal modulus min(Wx_top, Wx_bottom)";
+        case NotedValue::Wy:
+            return "the centroidal Wy";
+    }
+    return "";
+}
+
+// "Ix: the window gives 2972.3 cm⁴, 2.1 % smaller than the centroidal Ix of 3036.1 cm⁴"
+std::string Lead(const SectionNote& note) {
+    const char* unit = NotedValueUnit(note.Value);
+    std::string lead = std::string(NotedValueName(note.Value)) + ": the window gives "
+        + Num(note.Window) + " " + unit + ", ";
+    if (note.Centroidal != 0) {
+        const double percent
+            = std::abs(note.Window - note.Centroidal) / std::abs(note.Centroidal) * 100;
+        lead += ReadableNumber(percent, 2) + " % ";
+    }
+    return lead + (note.Window < note.Centroidal ? "smaller than " : "larger than ")
+        + Counterpart(note.Value) + " of " + Num(note.Centroidal) + " " + unit;
+}
+
+const char* Safety(const SectionNote& note) {
+    return OnTheSafeSide(note) ? "on the safe side" : "on the unsafe side";
+}
+
+// "the bottom flange of the profile", "the top plate's outer face", ...
+std::string FibreName(const SectionNote& note) {
+    const char* side = note.FartherIsTop ? "top" : "bottom";
+    switch (note.Fibre) {
+        case FibreKind::ProfileFlange:
+            return std::string("the ") + side
+                + (note.IsDouble ? " flanges of the profiles" : " flange of the profile");
+        case FibreKind::CoverPlateFace:
+            return "the cover plate's outer face";
+        case FibreKind::SidePlateEnds:
+            return std::string("the ") + side + " ends of the side plates";
+    }
+    return {};
+}
+
+std::string DivisorWhy(const SectionNote& note) {
+    std::string why = "with one cover plate the window divides Ix by h/2 + Th + s = "
+        + Num(note.Divisor) + " cm, ";
+    if (note.Divisor > note.Farthest) {
+        why += "more than the distance to either extreme fibre (the farther, " + FibreName(note)
+            + ", is " + Num(note.Farthest) + " cm from the centroid)";
+    } else {
+        why += "less than the " + Num(note.Farthest) + " cm from the centroid to "
+            + FibreName(note);
+        if (note.Shortfall == DivisorShortfall::SidePlatesReachFarther)
+            why += ", since the side plates reach farther than the profile and the cover plate "
+                   "and the divisor does not take them";
+        else if (note.Shortfall == DivisorShortfall::PlateHeldClear)
+            why += ", since the divisor does not follow the typed distance that holds the cover "
+                   "plate clear of the flange";
+    }
+    if (note.IxAlsoNoted)
+        why += ", and its Ix leaves out parallel-axis terms of the side plates (see Ix)";
+    return why;
+}
+
+} // namespace
+
+std::string NoteText(const SectionNote& note) {
+    const char* farFlange = note.PlateOnTop ? "bottom flange" : "top flange";
+    switch (note.Reason) {
+        case NoteReason::Generic: {
+            std::string text = Lead(note)
+                + "; the window's formula does not follow this arrangement of parts exactly";
+            if (IsResistance(note.Value))
+                text += std::string("; ") + Safety(note);
+            return text + ".";
+        }
+        case NoteReason::SidePlatesBeyondFarFlange:
+            return Lead(note) + ": with one cover plate the window measures from the "
+                + (note.IsDouble ? "profiles'" : "profile's") + " " + farFlange
+                + " to the cover plate's outer face, or takes the side plates' height where "
+                  "that is more, and here the side plates stand out beyond the "
+                + farFlange + ".";
+        case NoteReason::SidePlatesAboutMidHeight:
+            return Lead(note)
+                + ": with one cover plate and side plates the window takes the side plates "
+                  "about mid-height and keeps the centroid where the "
+                + (note.IsDouble ? "profiles" : "profile") + " and the cover plate alone put it ("
+                + Num(note.WindowShift) + " cm from mid-height, against " + Num(note.TrueShift)
+                + " cm for the whole section), so it leaves out " + Num(note.LeftOut)
+                + " cm⁴ of parallel-axis terms; " + Safety(note) + ".";
+        case NoteReason::CoverPlateDivisor:
+            return Lead(note) + ": " + DivisorWhy(note) + "; " + Safety(note) + ".";
+        case NoteReason::NoOutline:
+            return "No plastic values: the profile's h, b, tf, tw and root radius r make no "
+                   "outline of an I-profile.";
+        case NoteReason::PlateWithoutSize:
+            return "No plastic values: a plate has no positive size.";
+    }
+    return {};
 }

@@ -230,7 +230,7 @@ std::string ReportText(const SectionReport& report) {
     out += "\nNotes\n";
     if (report.Notes.empty())
         out += "  The window's values agree with the centroidal ones within 0.05 %.\n";
-    for (const std::string& note : report.Notes)
-        AppendWrapped(out, note, "  - ", "    ");
+    for (const SectionNote& note : report.Notes)
+        AppendWrapped(out, NoteText(note), "  - ", "    ");
     return out;
 }

@@ -13,10 +13,11 @@
 
 namespace {
 
-SectionPart MakePart(PartKind kind, const char* name, double a, double x, double y, double ix0,
-    double iy0, double halfHeight, double halfWidth) {
+SectionPart MakePart(PartKind kind, PartSide side, const char* name, double a, double x, double y,
+    double ix0, double iy0, double halfHeight, double halfWidth) {
     SectionPart part;
     part.Kind = kind;
+    part.Side = side;
     part.Name = name;
     part.A = a;
     part.X = x;
@@ -36,13 +37,13 @@ std::vector<SectionPart> PartsOf(const SectionState& state, bool isDouble) {
     parts.reserve(6);
     if (isDouble) {
         const double half = state.AxisDist / 2;
-        parts.push_back(MakePart(
-            PartKind::Profile, "left profile", p.A, -half, 0, p.Ix, p.Iy, p.H / 2, p.B / 2));
-        parts.push_back(MakePart(
-            PartKind::Profile, "right profile", p.A, half, 0, p.Ix, p.Iy, p.H / 2, p.B / 2));
+        parts.push_back(MakePart(PartKind::Profile, PartSide::Left, "left profile", p.A, -half, 0,
+            p.Ix, p.Iy, p.H / 2, p.B / 2));
+        parts.push_back(MakePart(PartKind::Profile, PartSide::Right, "right profile", p.A, half, 0,
+            p.Ix, p.Iy, p.H / 2, p.B / 2));
     } else {
-        parts.push_back(
-            MakePart(PartKind::Profile, "profile", p.A, 0, 0, p.Ix, p.Iy, p.H / 2, p.B / 2));
+        parts.push_back(MakePart(PartKind::Profile, PartSide::Middle, "profile", p.A, 0, 0, p.Ix,
+            p.Iy, p.H / 2, p.B / 2));
     }
 
     const double Bh = state.HorPlateB;
@@ -52,11 +53,11 @@ std::vector<SectionPart> PartsOf(const SectionState& state, bool isDouble) {
     const double plateIx0 = Bh * Th * Th * Th / 12;
     const double plateIy0 = Th * Bh * Bh * Bh / 12;
     if (HasTopPlate(state.HorPlateFlags))
-        parts.push_back(MakePart(
-            PartKind::TopPlate, "top plate", plateA, 0, Dh, plateIx0, plateIy0, Th / 2, Bh / 2));
+        parts.push_back(MakePart(PartKind::TopPlate, PartSide::Middle, "top plate", plateA, 0, Dh,
+            plateIx0, plateIy0, Th / 2, Bh / 2));
     if (HasBottomPlate(state.HorPlateFlags))
-        parts.push_back(MakePart(PartKind::BottomPlate, "bottom plate", plateA, 0, -Dh, plateIx0,
-            plateIy0, Th / 2, Bh / 2));
+        parts.push_back(MakePart(PartKind::BottomPlate, PartSide::Middle, "bottom plate", plateA, 0,
+            -Dh, plateIx0, plateIy0, Th / 2, Bh / 2));
 
     if (state.VerPlateOn == 1) {
         const double Hv = state.VerPlateH;
@@ -65,10 +66,10 @@ std::vector<SectionPart> PartsOf(const SectionState& state, bool isDouble) {
         const double sideA = Hv * Tv;
         const double sideIx0 = Tv * Hv * Hv * Hv / 12;
         const double sideIy0 = Hv * Tv * Tv * Tv / 12;
-        parts.push_back(MakePart(PartKind::SidePlate, "left side plate", sideA, -Dv, 0, sideIx0,
-            sideIy0, Hv / 2, Tv / 2));
-        parts.push_back(MakePart(PartKind::SidePlate, "right side plate", sideA, Dv, 0, sideIx0,
-            sideIy0, Hv / 2, Tv / 2));
+        parts.push_back(MakePart(PartKind::SidePlate, PartSide::Left, "left side plate", sideA, -Dv,
+            0, sideIx0, sideIy0, Hv / 2, Tv / 2));
+        parts.push_back(MakePart(PartKind::SidePlate, PartSide::Right, "right side plate", sideA,
+            Dv, 0, sideIx0, sideIy0, Hv / 2, Tv / 2));
     }
     return parts;
 }
@@ -194,11 +195,10 @@ SectionReport MakeSectionReport(const SectionState& state, bool isDouble,
     report.Window = window.Values;
     report.WindowText = std::move(window.Captions);
     report.Notes = SectionNotes(report, window.HorPlateShift);
-    if (!report.Outline) {
-        report.Notes.emplace_back("No plastic values: the profile's h, b, tf, tw and root radius "
-                                  "r make no outline of an I-profile.");
-    } else if (!report.Plastic) {
-        report.Notes.emplace_back("No plastic values: a plate has no positive size.");
+    if (!report.Outline || !report.Plastic) {
+        SectionNote none;
+        none.Reason = report.Outline ? NoteReason::PlateWithoutSize : NoteReason::NoOutline;
+        report.Notes.push_back(none);
     }
     return report;
 }

@@ -6,6 +6,7 @@
 // Lengths cm, areas cm², second moments cm⁴, moduli cm³, mass kg/m. y is measured up from
 // the profiles' mid-height, x from the section's vertical axis of symmetry.
 
+#include "report/report_notes.h"
 #include "section/arithmetic_fault.h"
 #include "section/profile_outline.h"
 #include "section/section_properties.h"
@@ -40,10 +41,13 @@ struct SidePlatesReport {
 };
 
 enum class PartKind { Profile, TopPlate, BottomPlate, SidePlate };
+// Which of a pair a part is, as its name says.
+enum class PartSide { Middle, Left, Right };
 
 // One part of the section in the parallel-axis sums.
 struct SectionPart {
     PartKind Kind = PartKind::Profile;
+    PartSide Side = PartSide::Middle;
     // "profile", "left profile", "right profile", "top plate", "bottom plate",
     // "left side plate", "right side plate".
     std::string Name;
@@ -111,9 +115,9 @@ struct SectionReport {
     // plastic properties; nothing when the profile's sizes make no outline.
     std::optional<ProfileOutline> Outline;
     std::optional<PlasticProperties> Plastic;
-    // Where a window value and its centroidal counterpart differ by more than 0.05 %, a
-    // sentence on which and why; and why there are no plastic values, when there are none.
-    std::vector<std::string> Notes;
+    // Where a window value and its centroidal counterpart differ by more than 0.05 %, which
+    // and why; and why there are no plastic values, when there are none (NoteText words one).
+    std::vector<SectionNote> Notes;
 
     // A floating-point fault of the window's computation or of the report's own; when set,
     // WindowText is empty and no value may be shown.

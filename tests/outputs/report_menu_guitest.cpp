@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 #include "details/details_window.h"
+#include "outputs/centroidal_rows.h"
+#include "outputs/persian_wording.h"
 #include "outputs/report_menu.h"
 #include "outputs/report_quantities.h"
 #include "outputs/sheet_number.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,6 +49,8 @@ private slots:
     void dxfIsCleanAndTrue();
     void unwritableFilesAreReported();
     void aFaultLeavesNothingToGive();
+    void viewsSpeakPersian_data();
+    void viewsSpeakPersian();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -82,8 +87,36 @@ QString PdfText(const QString& path) {
 // The sheet's text without its date line, which changes at midnight.
 QString UndatedText(const QString& path) {
     QStringList lines = PdfText(path).split('\n');
-    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("Date: ")); });
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    lines.removeIf([&today](const QString& line) { return line.contains(today); });
     return lines.join('\n');
+}
+
+// Text as a reader searches it, in the order each line was written: Arabic letters as
+// letters (pdftotext gives their shaped forms), without the marks that hold directions or
+// join letters, and without spaces, which the bidirectional layout moves.
+QString Searchable(QString text) {
+    text = text.normalized(QString::NormalizationForm_KC);
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format || c.isSpace(); });
+    return text;
+}
+
+// The Latin words of a Persian view that are no symbol, unit or name: English that was
+// left in.
+QStringList EnglishWords(QString text, const SectionReport& report) {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    text.remove(QString::fromStdString(report.TableFile));
+    static const QStringList allowed { "A", "B", "b", "bottom", "cm", "Cm", "e", "H", "h", "Ix",
+        "ix", "Iy", "iy", "kg", "m", "max", "min", "pna", "s", "sf", "tf", "Th", "top", "tw", "Wpl",
+        "Wx", "Wy", "x", "y", "yc", "INP", "IPE", "Zelmora", "Version", "Norvask" };
+    QStringList english;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString found = match.next().captured();
+        if (!allowed.contains(found))
+            english << found;
+    }
+    return english;
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -113,8 +146,8 @@ void RightClick(TForm1& w, QWidget* control, QPoint point = {}) {
 
 // The details' row of the top plate with the given width.
 QString TopPlateRow(const char* width) {
-    return QStringLiteral("<td align=\"left\">top plate</td><td align=\"right\">%1</td>")
-        .arg(width);
+    return QStringLiteral("<td align=\"right\">%1</td><td align=\"right\">%2</td>")
+        .arg(QString::fromUtf8(PersianTerms::TopPlate), QString::fromStdString(LatinRun(width)));
 }
 
 QMenu* OpenPopup() {
@@ -255,7 +288,9 @@ void ReportMenuTest::copyPutsTabSeparatedTextAndHtml() {
     const QString html = data->html();
     QVERIFY(html.contains("<table>"));
     QVERIFY(html.contains(QString::fromUtf8("<tr><td>Hv</td><td>25</td><td>cm</td></tr>")));
-    QCOMPARE(html.count("<tr>"), static_cast<qsizetype>(expected.size()));
+    // A row of headings, then one a quantity.
+    QCOMPARE(html.count("<tr>"), static_cast<qsizetype>(expected.size()) + 1);
+    QVERIFY(html.contains(QString::fromUtf8("<tr><th>كميت</th><th>مقدار</th><th>واحد</th></tr>")));
     QCOMPARE(f->messages.Texts, QStringList());
 }
 
@@ -296,7 +331,8 @@ void ReportMenuTest::detailsFollowTheSectionAndLeaveTheFocus() {
     f->messages.Texts.clear();
     TypeAndEnter(w->ui.HorBBox, "1e200");
     QCOMPARE(f->messages.Texts, QStringList { "Floating point overflow" });
-    QVERIFY(details->Html().contains("Floating point overflow"));
+    QVERIFY(
+        details->Html().contains(QString::fromUtf8(PersianFaultText(ArithmeticFault::Overflow))));
     QVERIFY(!details->Html().contains(TopPlateRow("14")));
     // The error box took the activation; with it given back, updates keep it.
     w->activateWindow();
@@ -314,6 +350,7 @@ void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
     QVERIFY(QFileInfo::exists(savePath));
 
     const QString text = PdfText(savePath);
+    const QString searchable = Searchable(text);
     const SectionReport report = WindowReport(*w);
     QStringList values;
     // The window's own values appear as the window shows them, with their captions.
@@ -325,16 +362,14 @@ void ReportMenuTest::sheetHoldsEveryValueAndPrintsTheSamePage() {
         for (const double value :
             { part.A, part.X, part.Y, part.Ix0, part.Iy0, part.IxTransfer, part.IyTransfer })
             values << QString::fromStdString(SheetNumber(value));
-        values << QString::fromStdString(part.Name);
+        values << QString::fromUtf8(PersianPartName(part));
     }
     for (const std::string& caption : report.WindowText)
         values << QString::fromStdString(caption);
-    for (const std::string& note : report.Notes)
-        values << QString::fromStdString(note).section(' ', 0, 3);
     values << "Zelmora"
            << "Version 1.00" << QString::fromStdString(report.TableFile) << "IPE 200";
     for (const QString& value : values)
-        QVERIFY2(text.contains(value), qPrintable(value));
+        QVERIFY2(searchable.contains(Searchable(value)), qPrintable(value));
 
     // One page, the program's two faces and no other, every one embedded.
     QVERIFY(RunTool("pdfinfo", { savePath }).contains(QRegularExpression("Pages:\\s+1\\n")));
@@ -533,6 +568,71 @@ void ReportMenuTest::aFaultLeavesNothingToGive() {
             "No drawing: Floating point overflow" }));
     QCOMPARE(asked, 0);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+// The details window and the sheet in Persian throughout, with symbols, numbers and
+// units Latin; the sheet's text searchable.
+void ReportMenuTest::viewsSpeakPersian_data() {
+    QTest::addColumn<bool>("plated");
+    // No plates: no notes, the plates' "none".
+    QTest::newRow("single INP 200") << false;
+    // A top plate and side plates: parts on both sides and notes on Ix and Wx.
+    QTest::newRow("top and side plates") << true;
+}
+
+void ReportMenuTest::viewsSpeakPersian() {
+    QFETCH(bool, plated);
+    ChooseListItem(w->ui.ProfilNumber, "200");
+    if (plated) {
+        ClickControl(w->ui.HorPlates);
+        ClickControl(w->ui.HorPlatesBot);
+        TypeAndEnter(w->ui.HorBBox, "12");
+        TypeAndEnter(w->ui.HorTBox, "1");
+        ClickControl(w->ui.VerPlates);
+        TypeAndEnter(w->ui.VerHBox, "25");
+        TypeAndEnter(w->ui.VerTBox, "1");
+    }
+    const SectionReport report = WindowReport(*w);
+    QCOMPARE(report.Notes.size(), plated ? std::size_t { 2 } : std::size_t { 0 });
+    QStringList persian;
+    for (const char* heading : { ReportHeadings::Profile, ReportHeadings::Plates,
+             ReportHeadings::Parts, ReportHeadings::WindowValues, ReportHeadings::Centroidal,
+             ReportHeadings::Plastic, ReportHeadings::Notes, ReportHeadings::Single })
+        persian << QString::fromUtf8(heading);
+    // pdftotext puts its colon after the file's name.
+    persian << QString::fromUtf8(PersianTerms::TableFile).chopped(1);
+    for (const SectionPart& part : report.Parts)
+        persian << QString::fromUtf8(PersianPartName(part));
+    for (const CentroidalRow& row : CentroidalRows(report.Centroidal))
+        persian << QString::fromUtf8(row.Meaning);
+    for (const CentroidalRow& row : PlasticRows(*report.Plastic))
+        persian << QString::fromUtf8(row.Meaning);
+    persian << QString::fromUtf8(plated ? "در جهت اطمينان" : PersianTerms::ValuesAgree);
+    if (!plated)
+        persian << QString::fromUtf8(PersianTerms::NoPlates);
+    // A note's numbers with their units, as a reader searches for them.
+    for (const SectionNote& note : report.Notes) {
+        persian << QString::fromStdString(
+            ReadableNumber(note.Window, 5) + " " + NotedValueUnit(note.Value));
+    }
+
+    menu->DetailsAction->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(menu->Details));
+    auto* browser = menu->Details->findChild<QTextBrowser*>();
+    QVERIFY(browser);
+    const QString details = browser->toPlainText();
+    QVERIFY2(EnglishWords(details, report).isEmpty(),
+        qPrintable(EnglishWords(details, report).join(" ")));
+
+    savePath = QDir(f->directory.Path()).filePath("sheet.pdf");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    const QString sheet = PdfText(savePath);
+    QCOMPARE(EnglishWords(sheet, report), QStringList());
+
+    for (const QString& text : persian) {
+        QVERIFY2(Searchable(details).contains(Searchable(text)), qPrintable("details: " + text));
+        QVERIFY2(Searchable(sheet).contains(Searchable(text)), qPrintable("sheet: " + text));
+    }
 }
 
 QTEST_MAIN(ReportMenuTest)

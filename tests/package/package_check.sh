@@ -86,6 +86,8 @@ contents)
     field Depends | grep -q 'libqt6printsupport6' \
         || fail "Depends lacks Qt PrintSupport: $(field Depends)"
     field Depends | grep -q 'libc6' || fail "Depends lacks the C library: $(field Depends)"
+    field Depends | grep -q 'qt6-translations-l10n' \
+        || fail "Depends lacks Qt's translations for the dialogs: $(field Depends)"
     for name in Maintainer Section Priority Homepage Description; do
         [ -n "$(field "$name")" ] || fail "no $name field"
     done

@@ -186,7 +186,7 @@ TEST(ReportJson, StringsAreEscaped) {
     // The notes hold "cm⁴" and "·": UTF-8 passes through as it is.
     ASSERT_EQ(j["notes"].size(), report.Notes.size());
     for (std::size_t i = 0; i < report.Notes.size(); ++i)
-        EXPECT_EQ(j["notes"][i], report.Notes[i]);
+        EXPECT_EQ(j["notes"][i], NoteText(report.Notes[i]));
     EXPECT_NE(text.find("cm⁴"), std::string::npos);
     EXPECT_EQ(Json::parse(ErrorJson(1, "bad \"x\"\n"))["error"], "bad \"x\"\n");
 }

@@ -16,9 +16,17 @@ SectionReport ReportOf(const SectionSetup& setup) {
     return MakeSectionReport(state, setup.IsDouble, { "IPE", 200 }, "kalbor.klb");
 }
 
+// The notes as the command line words them.
+std::vector<std::string> Texts(const SectionReport& report) {
+    std::vector<std::string> texts;
+    for (const SectionNote& note : report.Notes)
+        texts.push_back(NoteText(note));
+    return texts;
+}
+
 std::vector<std::string> NoteNames(const SectionReport& report) {
     std::vector<std::string> names;
-    for (const std::string& note : report.Notes)
+    for (const std::string& note : Texts(report))
         names.push_back(note.substr(0, note.find(':')));
     return names;
 }
@@ -62,9 +70,9 @@ TEST(SectionReport, OneCoverPlateByHand) {
     EXPECT_DOUBLE_EQ(report.Window.Ix, 2946);
     EXPECT_DOUBLE_EQ(report.Window.Wx, 2946.0 / 14);
     ASSERT_EQ(NoteNames(report), std::vector<std::string> { "Wx" });
-    EXPECT_NE(report.Notes[0].find("h/2 + Th + s = 14 cm"), std::string::npos) << report.Notes[0];
-    EXPECT_NE(report.Notes[0].find("on the safe side"), std::string::npos) << report.Notes[0];
-    EXPECT_NE(report.Notes[0].find("bottom flange"), std::string::npos) << report.Notes[0];
+    EXPECT_NE(Texts(report)[0].find("h/2 + Th + s = 14 cm"), std::string::npos) << Texts(report)[0];
+    EXPECT_NE(Texts(report)[0].find("on the safe side"), std::string::npos) << Texts(report)[0];
+    EXPECT_NE(Texts(report)[0].find("bottom flange"), std::string::npos) << Texts(report)[0];
 }
 
 // As before with side plates 18 x 1 against the flange tips (Dv = (10 + 1)/2 = 5.5, height
@@ -98,8 +106,8 @@ TEST(SectionReport, OneCoverPlateAndSidePlatesByHand) {
     EXPECT_DOUBLE_EQ(report.Window.Ix, 3918);
     EXPECT_NEAR(c.Ix - report.Window.Ix, 36 * 3 * 21.0 / 13, 1e-9);
     ASSERT_EQ(NoteNames(report), (std::vector<std::string> { "Ix", "Wx" }));
-    EXPECT_NE(report.Notes[0].find("about mid-height"), std::string::npos) << report.Notes[0];
-    EXPECT_NE(report.Notes[0].find("on the safe side"), std::string::npos) << report.Notes[0];
+    EXPECT_NE(Texts(report)[0].find("about mid-height"), std::string::npos) << Texts(report)[0];
+    EXPECT_NE(Texts(report)[0].find("on the safe side"), std::string::npos) << Texts(report)[0];
 }
 
 // The report's window values and captions are the window's, for every worked-example case.
@@ -258,7 +266,7 @@ TEST(SectionReport, OnlyPlatesThatTakePartAreParts) {
     EXPECT_DOUBLE_EQ(bottom.Centroidal.YTop, 13);
     EXPECT_DOUBLE_EQ(bottom.Centroidal.YBottom, 8);
     ASSERT_EQ(NoteNames(bottom), std::vector<std::string> { "Wx" });
-    EXPECT_NE(bottom.Notes[0].find("top flange"), std::string::npos) << bottom.Notes[0];
+    EXPECT_NE(Texts(bottom)[0].find("top flange"), std::string::npos) << Texts(bottom)[0];
 }
 
 struct NoteCase {
@@ -341,7 +349,7 @@ TEST(SectionReport, NotesWhereExpected) {
         ASSERT_EQ(report.Fault, ArithmeticFault::None);
         EXPECT_EQ(NoteNames(report), c.Notes);
         for (std::size_t i = 0; i < c.Phrases.size() && i < report.Notes.size(); ++i)
-            EXPECT_NE(report.Notes[i].find(c.Phrases[i]), std::string::npos) << report.Notes[i];
+            EXPECT_NE(Texts(report)[i].find(c.Phrases[i]), std::string::npos) << Texts(report)[i];
     }
 }
 
