@@ -52,8 +52,8 @@ const char* CounterpartFormula(NotedValue value) {
     }
 }
 
-// "Ix: پنجره 2972.3 cm⁴ مي‌دهد، 2.1 % كمتر از مقدار حول محورهاي مركزي
-// (3036.1 cm⁴)"
+// "Ix: پنجره 2972.3 cm⁴ مي‌دهد، 2.1 % كمتر از مقدار حول محورهاي
+// مركزي (3036.1 cm⁴)"
 std::string Lead(const SectionNote& note) {
     const char* unit = NotedValueUnit(note.Value);
     std::string lead = LatinRun(NotedValueName(note.Value)) + ": پنجره " + Amount(note.Window, unit)
@@ -105,12 +105,14 @@ std::string DivisorWhy(const SectionNote& note) {
         why += "كه از فاصله " + Amount(note.Farthest, "cm") + " مركز سطح تا " + FibreName(note)
             + " كمتر است";
         if (note.Shortfall == DivisorShortfall::SidePlatesReachFarther)
-            why += "، زيرا ورقهاي جانبي از نيمرخ و ورق افقي فراتر مي‌روند و مقسوم‌عليه آنها "
+            why += "، زيرا ورقهاي جانبي از نيمرخ و ورق افقي فراتر مي‌روند و مقسوم‌عليه "
+                   "آنها "
                    "را "
                    "در "
                    "نظر نمي‌گيرد";
         else if (note.Shortfall == DivisorShortfall::PlateHeldClear)
-            why += "، زيرا مقسوم‌عليه فاصله وارد شده‌اي را كه ورق افقي را از بال دور "
+            why += "، زيرا مقسوم‌عليه فاصله وارد شده‌اي را كه ورق افقي را از بال "
+                   "دور "
                    "نگه "
                    "مي‌دارد، "
                    "در نظر نمي‌گيرد";
@@ -173,7 +175,8 @@ std::string PersianNoteText(const SectionNote& note) {
         case NoteReason::SidePlatesBeyondFarFlange:
             return Lead(note) + ": با يك ورق افقي، پنجره ارتفاع را از " + farFlange + " "
                 + Profiles(note)
-                + " تا رويه بيروني ورق افقي مي‌گيرد، يا ارتفاع ورقهاي جانبي را اگر "
+                + " تا رويه بيروني ورق افقي مي‌گيرد، يا ارتفاع ورقهاي جانبي را "
+                  "اگر "
                   "بيشتر "
                   "باشد؛ "
                   "و اينجا ورقهاي جانبي از "

@@ -185,6 +185,8 @@ std::unique_ptr<QFileDialog> ReportMenu::MakeSaveDialog(
     const QString& title, const QString& filter) const {
     LoadDialogTranslation();
     auto dialog = std::make_unique<QFileDialog>(&form_, title);
+    // Its words are Persian: it reads right to left.
+    dialog->setLayoutDirection(Qt::RightToLeft);
     QString name = QString::fromStdString(SectionFileStem(WindowReport(form_)));
     if (!askingSuffix_.isEmpty())
         name += QLatin1Char('.') + askingSuffix_;

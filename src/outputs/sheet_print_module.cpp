@@ -15,6 +15,8 @@ extern "C" Q_DECL_EXPORT void ZelmoraPrintSheet(const SheetPrintJob& job) {
         agreed = job.Ask(printer);
     } else {
         QPrintDialog dialog(&printer, job.Parent);
+        // Its words are Persian (the window loaded Qt's translation): right to left.
+        dialog.setLayoutDirection(Qt::RightToLeft);
         agreed = dialog.exec() == QDialog::Accepted;
     }
     if (agreed)

@@ -2,7 +2,9 @@
 #include "outputs/report_menu.h"
 #include "support/gui_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +22,8 @@ class SavingTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    // First: it sees the start before any dialog of the run was built.
+    void dialogsSpeakPersianFromTheirFirstUse();
     void dialogsStartWhereTheUserWorks();
     void failuresAreToldInTheProgramsWordsOnly();
 
@@ -141,6 +145,36 @@ void SavingTest::failuresAreToldInTheProgramsWordsOnly() {
     QCOMPARE(f->messages.Texts,
         (QStringList {
             "Cannot write '" + missing + "sheet.pdf'", "The printer could not start the page." }));
+}
+
+// Qt's own words in the save dialog are Persian, loaded with the first dialog and not at
+// start; the window itself stays as it was: left to right, its shortcuts as before.
+void SavingTest::dialogsSpeakPersianFromTheirFirstUse() {
+    const auto saveButton = [] { return QCoreApplication::translate("QPlatformTheme", "Save"); };
+    QCOMPARE(saveButton(), QStringLiteral("Save"));
+    const QString shortcut = menu->SaveSheetAction->shortcut().toString(QKeySequence::NativeText);
+    QCOMPARE(shortcut, QStringLiteral("Ctrl+S"));
+
+    const std::unique_ptr<QFileDialog> dialog
+        = menu->MakeSaveDialog(QStringLiteral("title"), QStringLiteral("PDF (*.pdf)"));
+    const auto isPersian = [](const QString& text) {
+        return std::any_of(
+            text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+    };
+    QVERIFY2(isPersian(saveButton()), qPrintable(saveButton()));
+    dialog->show();
+    QStringList buttons;
+    for (const QAbstractButton* button :
+        dialog->findChildren<QDialogButtonBox*>().value(0)->buttons())
+        buttons << button->text();
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY2(std::all_of(buttons.begin(), buttons.end(), isPersian), qPrintable(buttons.join(' ')));
+    QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+    dialog->hide();
+
+    QCOMPARE(f->window->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(menu->SaveSheetAction->shortcut().toString(QKeySequence::NativeText), shortcut);
 }
 
 QTEST_MAIN(SavingTest)
