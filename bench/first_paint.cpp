@@ -43,6 +43,19 @@ void FirstPaintReporter::Report() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
     std::printf("first-paint %lld %ld\n", ns, PeakResidentKiB());
+    // Where the memory went: the mappings as they stand at the first paint.
+    if (const char* copy = std::getenv("ZELMORA_STARTUP_SMAPS"); copy != nullptr && *copy != 0) {
+        std::FILE* from = std::fopen("/proc/self/smaps", "r");
+        std::FILE* to = std::fopen(copy, "w");
+        char block[4096];
+        for (std::size_t got = 0; from != nullptr && to != nullptr
+             && (got = std::fread(block, 1, sizeof block, from)) > 0;)
+            std::fwrite(block, 1, got, to);
+        if (from != nullptr)
+            std::fclose(from);
+        if (to != nullptr)
+            std::fclose(to);
+    }
     std::fflush(stdout);
     QCoreApplication::quit();
 }

@@ -193,20 +193,33 @@ int main(int argc, char** argv) {
         }
         programs.push_back(std::move(program));
     }
-    // The same program from two builds is told apart by its build folder.
+    // The same program from two builds is told apart by its build folder, from the last
+    // folder the builds' paths share whole: "build" and "old/build" for /w/build and
+    // /w/old/build.
+    std::vector<std::string> builds;
+    for (const Program& program : programs) {
+        const std::string& path = program.Words[0];
+        builds.push_back(path.substr(0, path.find_last_of('/', path.find_last_of('/') - 1)));
+    }
     std::vector<std::string> texts;
     for (const Program& program : programs)
         texts.push_back(program.Text);
-    for (Program& program : programs) {
-        if (std::count(texts.begin(), texts.end(), program.Text) < 2)
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const std::string& build = builds[i];
+        std::size_t same = build.size();
+        for (std::size_t j = 0; j < programs.size(); ++j) {
+            if (j == i || texts[j] != texts[i])
+                continue;
+            std::size_t common = 0;
+            while (common < same && common < builds[j].size() && build[common] == builds[j][common])
+                ++common;
+            same = common;
+        }
+        if (same == build.size() && std::count(texts.begin(), texts.end(), texts[i]) < 2)
             continue;
-        const std::string& path = program.Words[0];
-        const std::size_t bench = path.find_last_of('/');
-        const std::size_t build
-            = bench == 0 ? std::string::npos : path.find_last_of('/', bench - 1);
-        const std::size_t start
-            = build == std::string::npos ? 0 : path.find_last_of('/', build - 1) + 1;
-        program.Text = path.substr(start, build - start) + ": " + program.Text;
+        const std::size_t slash = same == 0 ? std::string::npos : build.find_last_of('/', same - 1);
+        programs[i].Text
+            = build.substr(slash == std::string::npos ? 0 : slash + 1) + ": " + programs[i].Text;
     }
 
     const TableDirectory directory;

@@ -3,6 +3,7 @@
 #include "about/about_box.h"
 #include "about/product_info.h"
 #include "about/program_icon.h"
+#include "app/after_first_paint.h"
 #include "app/main_window.h"
 #include "app/qt_messages.h"
 #include "outputs/report_menu.h"
@@ -24,8 +25,14 @@ int RunApplication(int argc, char** argv) {
     try {
         TForm1 window;
         InstallReportMenu(window);
-        const auto startupAboutBox = std::make_unique<TAboutBox>();
-        AboutBox = startupAboutBox.get();
+        // The hidden about dialog of the start is made once the window has painted: nothing
+        // shows it, so the window's first picture need not wait for it.
+        std::unique_ptr<TAboutBox> startupAboutBox;
+        AfterFirstPaint(window, [&startupAboutBox] {
+            startupAboutBox = std::make_unique<TAboutBox>();
+            if (AboutBox == nullptr)
+                AboutBox = startupAboutBox.get();
+        });
         window.show();
         QApplication::exec();
         AboutBox = nullptr;

@@ -76,6 +76,13 @@ QFont LatinCaptionFont() {
     return FontOf(Loaded().Latin, Loaded().Persian, QFont::PreferNoHinting);
 }
 
+QFont FirstFaceOnly(QFont font) {
+    const QStringList families = font.families();
+    if (families.size() > 1)
+        font.setFamilies({ families.first() });
+    return font;
+}
+
 QStringList BundledFontFiles() {
     RegisterFontResources();
     return { PersianFile, LatinFile };

@@ -13,5 +13,11 @@
 // Latin text (the results, the about dialog): Carlito first, Persian from DejaVu.
 [[nodiscard]] QFont LatinCaptionFont();
 
+// The font with its first face only, for text that face is known to cover (the main
+// window's captions and results). Qt asks fontconfig for a font's fallback faces when the
+// font has several families at its first use, a million instructions for each face and
+// script; with one family only once a glyph is missing.
+[[nodiscard]] QFont FirstFaceOnly(QFont font);
+
 // The resource paths of the bundled font files.
 [[nodiscard]] QStringList BundledFontFiles();

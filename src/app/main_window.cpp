@@ -5,6 +5,7 @@
 #include "app/bundled_fonts.h"
 #include "app/item_height_delegate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -30,16 +31,35 @@ bool IsControlFocusChange(Qt::FocusReason reason) {
         && reason != Qt::MenuBarFocusReason;
 }
 
+// Makes a face the application's for as long as it lives, then gives the old one back.
+class ApplicationFontWhile {
+public:
+    explicit ApplicationFontWhile(const QFont& font) { QApplication::setFont(font); }
+    ~ApplicationFontWhile() { QApplication::setFont(saved_); }
+    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
+    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
+
+private:
+    QFont saved_ = QApplication::font();
+};
+
 } // namespace
 
 TForm1::TForm1()
     : State(Panel.State) {
     // The window's face before its controls exist, so that none of them lays out its
-    // text in another face first.
-    QFont windowFont = PersianCaptionFont();
+    // text in another face first. Its captions, the list items and the numbers typed all
+    // have their glyphs in the one face.
+    QFont windowFont = FirstFaceOnly(PersianCaptionFont());
     windowFont.setPixelSize(11);
     setFont(windowFont);
-    ui.setupUi(this);
+    {
+        // An edit box lays out its text in the application's face before it takes the
+        // window's: while the controls are built, that is the window's face too, so that no
+        // other face is looked for and opened at start.
+        const ApplicationFontWhile building(windowFont);
+        ui.setupUi(this);
+    }
     Form1 = this;
     for (std::size_t i = 0; i < ControlCount; ++i) {
         const auto control = static_cast<Control>(i);
@@ -77,13 +97,13 @@ void TForm1::SetUpControls() {
     setAutoFillBackground(true);
 
     // Bundled faces, so that the captions fit the layout on every desktop.
-    QFont resultFont = LatinCaptionFont();
+    QFont resultFont = FirstFaceOnly(LatinCaptionFont());
     resultFont.setPixelSize(16);
     for (QLabel* label :
         { ui.ProfilH, ui.ProfilB, ui.ProfilA, ui.ProfilIx, ui.ProfilIy, ui.ProfilWx, ui.ProfilWy })
         label->setFont(resultFont);
     // The exponents keep the window's size in the results' face, whose digits fit them.
-    QFont exponentFont = LatinCaptionFont();
+    QFont exponentFont = FirstFaceOnly(LatinCaptionFont());
     exponentFont.setPixelSize(11);
     for (QLabel* label : { ui.PowA, ui.PowIx, ui.PowIy, ui.PowWx, ui.PowWy })
         label->setFont(exponentFont);

@@ -71,8 +71,9 @@ ReportMenu::ReportMenu(TForm1& form)
     connect(PrintSheetAction, &QAction::triggered, this, [this] { AskAndPrintSheet(); });
     connect(SaveDxfAction, &QAction::triggered, this, [this] { AskAndSaveDxf(); });
 
-    // Both are cheap to build (half a million instructions of a start's eighty million), and
-    // whoever installs the menu may reach them at once.
+    // Cheap to build, and whoever installs the menu may reach it at once. The details window
+    // is not: its empty page is laid out in the application's face, which the start would
+    // otherwise look for and open for nothing.
     Menu = new QMenu(&form_);
     Menu->setObjectName(QStringLiteral("ReportContextMenu"));
     Menu->addActions(
@@ -81,9 +82,6 @@ ReportMenu::ReportMenu(TForm1& form)
     Menu->insertSeparator(SaveSheetAction);
     Menu->insertSeparator(SaveDxfAction);
     Menu->setLayoutDirection(Qt::RightToLeft);
-    Details = new DetailsWindow(form_);
-    // The details window takes the shortcuts too, for when the user has clicked it.
-    Details->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
 
     // Right-clicks anywhere but in the edit boxes, which keep their own menu.
     form.installEventFilter(this);
@@ -106,6 +104,11 @@ bool ReportMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReportMenu::OpenDetails() {
+    if (Details == nullptr) {
+        Details = new DetailsWindow(form_);
+        // The details window takes the shortcuts too, for when the user has clicked it.
+        Details->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
+    }
     Details->Open();
 }
 

@@ -27,8 +27,8 @@ class ReportMenu : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the menu, the details window (hidden) and the entries' shortcuts to the window,
-    // which owns them. The dialogs are built when first asked for.
+    // Adds the menu and the entries' shortcuts to the window, which owns them. The details
+    // window and the dialogs are built when first asked for.
     explicit ReportMenu(TForm1& form);
 
     QMenu* Menu;
@@ -37,7 +37,8 @@ public:
     QAction* SaveSheetAction;
     QAction* PrintSheetAction;
     QAction* SaveDxfAction;
-    DetailsWindow* Details;
+    // Null until the details entry first runs.
+    DetailsWindow* Details = nullptr;
 
     // The dialogs the entries ask through; tests and benchmarks replace them. An empty
     // file name or false cancels. AskSaveFileName runs MakeSaveDialog's dialog; an empty

@@ -1,4 +1,5 @@
 #include "about/about_box.h"
+#include "about/program_icon.h"
 #include "app/main_window.h"
 #include "support/gui_fixture.h"
 
@@ -17,6 +18,7 @@ private slots:
     void closesEveryWayAndLeavesNothingBehind_data();
     void closesEveryWayAndLeavesNothingBehind();
     void opensAfterTheMissingTable();
+    void programIconAtEverySize();
 };
 
 namespace {
@@ -126,6 +128,21 @@ void AboutBoxTest::opensAfterTheMissingTable() {
     OpenAbout(*f.window, [](TAboutBox& box) {
         QCOMPARE(box.EMailLbl->text(), QStringLiteral("info@norvask.example"));
     });
+}
+
+// The icon is decoded when first asked for; what it gives is still the picture files'.
+void AboutBoxTest::programIconAtEverySize() {
+    const QIcon icon = ProgramIconImage();
+    const QList<QSize> sizes { { 16, 16 }, { 32, 32 }, { 48, 48 }, { 64, 64 } };
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const QSize& size : sizes) {
+        const QImage file(QStringLiteral(":/icons/zelmora-%1.png").arg(size.width()), "png");
+        QVERIFY(!file.isNull());
+        QCOMPARE(icon.pixmap(size).toImage(), QPixmap::fromImage(file).toImage());
+    }
+    // Asked for a size between, the next larger picture scaled down, as for any icon.
+    QCOMPARE(icon.actualSize(QSize(24, 24)), QSize(24, 24));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
 }
 
 QTEST_MAIN(AboutBoxTest)

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "support/gui_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -106,7 +107,11 @@ const char* const exponentLabels[] = { "PowA", "PowIx", "PowIy", "PowWx", "PowWy
 } // namespace
 
 void MainWindowTest::windowFrame() {
+    const QFont applicationFont = QApplication::font();
     WindowFixture f;
+    // The window lends its face to the application only while it builds its controls: the
+    // menus and dialogs keep theirs.
+    QCOMPARE(QApplication::font(), applicationFont);
     TForm1& w = *f.window;
     QCOMPARE(w.objectName(), QStringLiteral("TForm1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Zelmora  ::: www.norvask.example :::"));
