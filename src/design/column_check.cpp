@@ -316,7 +316,8 @@ void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, Colum
     }
     const Buckling x = FlexuralBuckling(check.KLrX, in.Fy);
     const Buckling y = FlexuralBuckling(klrY, in.Fy);
-    const bool aboutX = x.Fcr < y.Fcr;
+    // Equal stiffness about both axes (the default axis distance) leaves y governing.
+    const bool aboutX = x.Fcr < y.Fcr * (1 - 1e-12);
     const Buckling& governing = aboutX ? x : y;
     check.GoverningAxis = aboutX ? BucklingAxis::X : BucklingAxis::Y;
     check.KLr = aboutX ? check.KLrX : klrY;
