@@ -224,9 +224,9 @@ std::optional<TiePlateSizes> ParseTiePlates(
 bool ParseColumnCheck(
     const CaseOptions& options, ArgumentNames names, CalcCase& calc, std::string& error) {
     const std::pair<const std::optional<std::string>*, const char*> needing[]
-        = { { &options.Fy, "fy" }, { &options.Battens, "battens" },
-              { &options.Connection, "connection" }, { &options.TiePlates, "tie-plates" },
-              { &options.Klx, "klx" }, { &options.Kly, "kly" } };
+        = { { &options.Klx, "klx" }, { &options.Kly, "kly" }, { &options.Fy, "fy" },
+              { &options.Battens, "battens" }, { &options.Connection, "connection" },
+              { &options.TiePlates, "tie-plates" } };
     if (!options.Klx || !options.Kly) {
         for (const auto& [value, name] : needing) {
             if (*value) {
