@@ -348,7 +348,7 @@ void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, Colum
 }
 
 // Keeps the inputs and the refusal, drops every value.
-ColumnCheck Refused(ColumnCheck check, const ColumnRefusal& refusal) {
+ColumnCheck Refused(const ColumnCheck& check, const ColumnRefusal& refusal) {
     ColumnCheck refused;
     refused.Refusal = refusal;
     refused.Code = check.Code;
