@@ -259,6 +259,29 @@ TEST(ColumnCheck, ModifiedSlendernessOfABattenedPair) {
     }
 }
 
+// A side plate welded to each profile joins its component: plates 10 × 1 against the webs of
+// the pair above sit at Dv = (20 + 0.5 + 1)/2 = 10.75. One component: A1 = 30 + 10 = 40,
+// x_c = (30·10 + 10·10.75)/40 = 10.1875, I1 = 120 + 30·0.1875² + 10·1²/12 + 10·0.5625²
+// = 125.0521, ri = √(I1/A1) = 1.768135.
+TEST(ColumnCheck, SidePlateBelongsToItsComponent) {
+    ProfilData profile = ExampleProfil;
+    profile.Iy = 120;
+    ColumnCheckInput input = Lengths(100, 500);
+    input.BattenSpacing = 60;
+    const ColumnCheck check = CheckColumn(ReportOf({ .IsDouble = true,
+                                              .AxisDist = 20,
+                                              .VerPlateOn = 1,
+                                              .VerPlateH = 10,
+                                              .VerPlateT = 1,
+                                              .VerHAuto = 0,
+                                              .Profil = profile }),
+        input);
+    ASSERT_TRUE(check.Battens);
+    EXPECT_NEAR(check.Battens->Ri,
+        std::sqrt((120 + 30 * 0.1875 * 0.1875 + 10.0 / 12 + 10 * 0.5625 * 0.5625) / 40), 1e-12);
+    EXPECT_NEAR(check.Battens->Ri, 1.768135, 1e-6);
+}
+
 // E6.2 for the pair above, a = 90 welded (a/ri = 45, KL/r = 62.46: limit 46.85) with g = e =
 // 20: end plates ≥ 20, intermediate ≥ 10, thickness ≥ 0.4.
 TEST(ColumnCheck, TiePlateLinesPassFailOrUnknown) {
