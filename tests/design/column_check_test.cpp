@@ -43,11 +43,12 @@ constexpr double Kip = 4.448222; // kN
 
 // AISC Design Examples v15.0 (for AISC 360-16), Example E.2, "Built-up column with a slender
 // web": PL 1 in. × 8 in. flanges, PL ¼ in. × 15 in. web, ASTM A572 Gr. 50, 15 ft pinned
-// about both axes. Printed: KL/ry = 86.5, Fe = 38.3 ksi, Fcr = 28.9 ksi (E3-2), web h/tw =
-// 60 > 47.2 slender, Ae = 19.1 in², φcPn = 497 kips, Pn/Ωc = 331 kips. The welded plates
-// are a profile without root radius here. The example takes E = 29 000 ksi (199 948 MPa), the
-// check 200 000 MPa. Worst deviation: φcPn 0.22 % above the printed value (498.1 kips; the
-// example rounds Fcr and Ae before multiplying).
+// about both axes. KL/ry = 86.5 and Fe = 38.3 ksi as published for this example; Fcr = 28.9
+// ksi (E3-2), web h/tw = 60 > 47.2 slender, Ae = 19.1 in², φcPn = 497 kips, Pn/Ωc = 331 kips
+// as v15.0 gives them (these E7 figures still to be confirmed against the printed page). The
+// welded plates are a profile without root radius here. The example takes E = 29 000 ksi
+// (199 948 MPa), the check 200 000 MPa. Worst deviation: φcPn 0.22 % above 497 kips (498.1;
+// the example rounds Fcr and Ae before multiplying).
 TEST(ColumnCheck, AiscExampleE2BuiltUpColumnWithSlenderWeb) {
     const double d = 17 * Inch, b = 8 * Inch, tf = 1 * Inch, tw = 0.25 * Inch;
     const double h = d - 2 * tf;
