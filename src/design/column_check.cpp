@@ -204,17 +204,12 @@ BattenSlenderness BattenSlendernessOf(
     m.Ri = ComponentRadius(report, g);
     m.ARi = m.A / m.Ri;
     m.KLrO = klrO;
-    if (in.Connection == TieConnection::SnugTight) {
-        m.Equation = BattenEquation::E6_1;
-        m.KLrM = std::hypot(klrO, m.ARi);
-    } else if (m.ARi <= 40) {
-        m.Equation = BattenEquation::E6_2a;
-        m.KLrM = klrO;
-    } else {
-        m.Equation = BattenEquation::E6_2b;
-        m.Ki = 0.86; // neither angles nor channels back to back
-        m.KLrM = std::hypot(klrO, *m.Ki * m.ARi);
-    }
+    // I-shaped components: neither angles nor channels back to back.
+    const ModifiedSlenderness modified
+        = ModifiedSlendernessOf(klrO, m.ARi, in.Connection, KiOtherComponents);
+    m.Equation = modified.Equation;
+    m.Ki = modified.Ki;
+    m.KLrM = modified.KLrM;
     return m;
 }
 

@@ -7,6 +7,7 @@
 //
 // Units: Fy, E, Fe, Fcr MPa; lengths cm; areas cm²; second moments cm⁴; forces kN.
 
+#include "design/modified_slenderness.h"
 #include "report/section_report.h"
 
 #include <optional>
@@ -15,9 +16,6 @@
 // The code the check follows. Only AISC 360-16 (LRFD and ASD strengths, as Iran's national
 // building regulations for steel take it) is built; EN 1993-1-1 is meant to join it here.
 enum class DesignCode { Aisc360_16 };
-
-// How the tie plates (battens) of a pair without cover plates are fastened.
-enum class TieConnection { Welded, Pretensioned, SnugTight };
 
 // The tie plates' sizes as the user gives them, cm.
 struct TiePlateSizes {
@@ -64,9 +62,6 @@ struct CompressionElement {
     bool Slender = false; // b/t above λr·√(Fy/Fcr): be below b
     double Be = 0; // effective width, cm; b when not slender
 };
-
-// Equations of E6.1 for the modified slenderness of a battened pair.
-enum class BattenEquation { E6_1, E6_2a, E6_2b };
 
 struct BattenSlenderness {
     TieConnection Connection = TieConnection::Welded;
