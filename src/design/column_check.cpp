@@ -121,9 +121,10 @@ std::vector<CompressionElement> ElementsOf(
     const double unstiffened = 0.56 * root; // case 1
     std::vector<CompressionElement> elements;
     elements.reserve(6);
-    // A plate welded onto a flange does not stiffen its tips: the flange stays case 1.
+    // Each flange projects on both sides of the web: two outstands of half its width, four to
+    // a profile. A plate welded onto a flange does not stiffen its tips: they stay case 1.
     elements.push_back(
-        MakeElement(ElementKind::RolledFlange, 1, g.b / 2, g.tf, 2 * g.profiles, unstiffened));
+        MakeElement(ElementKind::RolledFlange, 1, g.b / 2, g.tf, 4 * g.profiles, unstiffened));
     elements.push_back(MakeElement(
         ElementKind::RolledWeb, 5, g.h - 2 * g.tf - 2 * g.r, g.tw, g.profiles, 1.49 * root));
 

@@ -42,7 +42,7 @@ inline constexpr double LongestColumnLength = 100000;
 
 // The compression elements of Table B4.1a, in the order they are listed.
 enum class ElementKind {
-    RolledFlange, // half a flange, case 1
+    RolledFlange, // a flange outstand, half the flange's width, case 1; four to a profile
     RolledWeb, // h − 2tf − 2r, case 5
     CoverPlateSpan, // cover plate between the facing flange tips of a pair, case 7
     CoverPlateOverhang, // cover plate beyond the outermost support, case 1

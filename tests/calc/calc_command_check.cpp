@@ -295,7 +295,7 @@ void CalcCommandTest::columnCheckInEveryFormat() {
         ExpectKeys(element.toObject(),
             { "element", "case", "b", "t", "count", "ratio", "lambda_r", "slender", "be" },
             "element");
-    QCOMPARE(elements[0].toObject()["count"].toInt(), 4);
+    QCOMPARE(elements[0].toObject()["count"].toInt(), 8);
     const QJsonArray checks = check["checks"].toArray();
     QCOMPARE(checks.size(), 4);
     for (const QJsonValue& line : checks)

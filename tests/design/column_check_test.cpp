@@ -41,41 +41,105 @@ constexpr double Inch = 2.54;
 constexpr double Ksi = 6.894757; // MPa
 constexpr double Kip = 4.448222; // kN
 
-// AISC Design Examples v15.0 (for AISC 360-16), Example E.2, "Built-up column with a slender
-// web": PL 1 in. × 8 in. flanges, PL ¼ in. × 15 in. web, ASTM A572 Gr. 50, 15 ft pinned
-// about both axes. KL/ry = 86.5 and Fe = 38.3 ksi as published for this example; Fcr = 28.9
-// ksi (E3-2), web h/tw = 60 > 47.2 slender, Ae = 19.1 in², φcPn = 497 kips, Pn/Ωc = 331 kips
-// as v15.0 gives them (these E7 figures still to be confirmed against the printed page). The
-// welded plates are a profile without root radius here. The example takes E = 29 000 ksi
-// (199 948 MPa), the check 200 000 MPa. Worst deviation: φcPn 0.22 % above 497 kips (498.1;
-// the example rounds Fcr and Ae before multiplying).
-TEST(ColumnCheck, AiscExampleE2BuiltUpColumnWithSlenderWeb) {
-    const double d = 17 * Inch, b = 8 * Inch, tf = 1 * Inch, tw = 0.25 * Inch;
-    const double h = d - 2 * tf;
-    const double a = 2 * b * tf + h * tw;
-    const double ix
-        = 2 * (b * tf * tf * tf / 12 + b * tf * (d - tf) * (d - tf) / 4) + tw * h * h * h / 12;
-    const double iy = 2 * tf * b * b * b / 12 + h * tw * tw * tw / 12;
+// A doubly symmetric I of depth d, flanges bf × tf, web tw, root radius r (cm): welded plates
+// (r = 0) or a rolled shape whose r makes h = d − 2tf − 2r the published web height. A, Ix and
+// Iy are the published ones where given, else the plates' own.
+struct IShape {
+    double D, Bf, Tf, Tw, R;
+    double A = 0, Ix = 0, Iy = 0;
+};
+
+SectionReport ReportOfShape(IShape s) {
+    const double h = s.D - 2 * s.Tf;
+    if (s.A == 0) {
+        s.A = 2 * s.Bf * s.Tf + h * s.Tw;
+        s.Ix = 2 * (s.Bf * s.Tf * s.Tf * s.Tf / 12 + s.Bf * s.Tf * (s.D - s.Tf) * (s.D - s.Tf) / 4)
+            + s.Tw * h * h * h / 12;
+        s.Iy = 2 * s.Tf * s.Bf * s.Bf * s.Bf / 12 + h * s.Tw * s.Tw * s.Tw / 12;
+    }
     SectionSetup setup;
-    setup.Profil = { d, b, tf, tw, a, ix, iy, 0 };
-    const ColumnCheck check
-        = CheckColumn(ReportOf(setup), Lengths(15 * 12 * Inch, 15 * 12 * Inch, 50 * Ksi));
-    ASSERT_FALSE(check.Refusal);
-    EXPECT_EQ(check.GoverningAxis, BucklingAxis::Y);
-    ExpectNear(check.KLr, 86.5, 0.005, "KL/r");
-    ExpectNear(check.Fe, 38.3 * Ksi, 0.005, "Fe");
-    ExpectNear(check.Fcr, 28.9 * Ksi, 0.005, "Fcr");
-    EXPECT_EQ(check.FcrEquationUsed, FcrEquation::E3_2);
-    ASSERT_EQ(check.Elements.size(), 2U);
-    EXPECT_FALSE(check.Elements[0].Slender);
-    const CompressionElement& web = check.Elements[1];
-    EXPECT_TRUE(web.Slender);
-    EXPECT_NEAR(web.Ratio, 60.0, 1e-9);
-    ExpectNear(web.LambdaR * std::sqrt(check.Fy / check.Fcr), 47.2, 0.005, "web limit");
-    ExpectNear(check.Ae, 19.1 * Inch * Inch, 0.005, "Ae");
-    ExpectNear(check.PhiPn, 497 * Kip, 0.01, "phi Pn");
-    ExpectNear(check.PnOverOmega, 331 * Kip, 0.01, "Pn / Omega");
-    EXPECT_TRUE(check.Slender);
+    setup.Profil = { s.D, s.Bf, s.Tf, s.Tw, s.A, s.Ix, s.Iy, s.R };
+    return ReportOf(setup);
+}
+
+// AISC Design Examples v16.0 (2023), whose E3 and E7 are those of AISC 360-16 (its Fn is Fcr
+// here), Fy = 50 ksi, pinned, both axes braced alike, rebuilt in cm. The examples take
+// E = 29 000 ksi (199 948 MPa), the check 200 000 MPa: 0.026 % on Fe, inside every tolerance.
+// Each row: the printed Lc/r, Fe, Fcr (ksi), the element the example examines with its b/t,
+// λr√(Fy/Fcr) (0 for E.3, whose case 2 the check does not take) and effective width
+// (in.), Ae (in.²), Pn, φcPn, Pn/Ωc (kips).
+//
+// E.1E, W16×31 with a slender web (a rolled column, E7): A = 9.13 in.², d = 15.9, bf = 5.53,
+// tf = 0.440, tw = 0.275 in., rx = 6.41, ry = 1.17 in., h/tw = 51.6 (h = 14.2 in.; here
+// r = (d − 2tf − h)/2), Ix and Iy from the printed A, rx and ry. Fel at 5 ft 41.5 ksi.
+// Worst deviations: 5 ft −0.31 % (he), 10 ft +0.80 % (Fe and the strengths: the example rounds
+// Lc/r = 102.6 to 103 before going on), 15 ft +0.08 %.
+//
+// E.2, built-up I with a slender web: PL 1 × 8 in. flanges, PL ¼ × 15 in. web, 15 ft. Its E7
+// figures confirmed on the page: Fel 30.7 ksi, he 12.6 in., Ae 19.2 in.², Pn 555, φcPn 500,
+// Pn/Ωc 332 kips. The check gives Ae 19.15 in.² and φcPn 498.1 kips: worst deviation −0.38 %
+// (φcPn; the example rounds he and Ae before multiplying).
+//
+// E.3, built-up I with slender flanges: PL ⅜ × 10½ in. flanges, PL ¼ × 7¼ in. web, 15 ft. The
+// flanges' b/t = 14.0 is above λr = 13.3 (case 2, kc = 0.743) but below λr√(Fy/Fn) = 15.6, so
+// be = b and Ae = Ag. The check takes welded flanges as case 1 (λr = 13.5, limit 15.8): the
+// same verdict. Worst deviation −0.16 % (φcPn). With be = b the example cannot show how many
+// flange outstands count; SlenderFlangesLoseFourOutstands does.
+TEST(ColumnCheck, AiscPublishedExamples) {
+    struct Example {
+        const char* Name;
+        IShape Shape;
+        double LengthFeet;
+        double KLr, Fe, Fcr;
+        FcrEquation Equation;
+        std::size_t Element;
+        double Ratio, Limit, Be;
+        bool Slender;
+        double Ae, Pn, PhiPn, PnOverOmega;
+        double Tolerance;
+    };
+    const double a = 9.13 * Inch * Inch, rx = 6.41 * Inch, ry = 1.17 * Inch;
+    const IShape w16x31 { 15.9 * Inch, 5.53 * Inch, 0.440 * Inch, 0.275 * Inch,
+        (15.9 - 2 * 0.440 - 51.6 * 0.275) / 2 * Inch, a, a * rx * rx, a * ry * ry };
+    const IShape e2 { 17 * Inch, 8 * Inch, 1 * Inch, 0.25 * Inch, 0 };
+    const IShape e3 { 8 * Inch, 10.5 * Inch, 0.375 * Inch, 0.25 * Inch, 0 };
+    const Example examples[] = {
+        { "E.1E at 5 ft", w16x31, 5, 51.3, 109, 41.3, FcrEquation::E3_2, 1, 51.6, 39.5, 11.7, true,
+            8.44, 349, 314, 209, 0.005 },
+        { "E.1E at 10 ft", w16x31, 10, 103, 27.0, 23.0, FcrEquation::E3_2, 1, 51.6, 52.9, 14.2,
+            false, 9.13, 210, 189, 126, 0.01 },
+        { "E.1E at 15 ft", w16x31, 15, 154, 12.1, 10.6, FcrEquation::E3_3, 1, 51.6, 78.0, 14.2,
+            false, 9.13, 96.8, 87.1, 58.0, 0.005 },
+        { "E.2", e2, 15, 86.5, 38.3, 28.9, FcrEquation::E3_2, 1, 60.0, 47.2, 12.6, true, 19.2, 555,
+            500, 332, 0.005 },
+        { "E.3", e3, 15, 65.9, 65.9, 36.4, FcrEquation::E3_2, 0, 14.0, 0, 5.25, false, 9.69, 353,
+            318, 211, 0.005 },
+    };
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.Name);
+        const double length = e.LengthFeet * 12 * Inch;
+        const ColumnCheck check
+            = CheckColumn(ReportOfShape(e.Shape), Lengths(length, length, 50 * Ksi));
+        ASSERT_FALSE(check.Refusal) << RefusalText(*check.Refusal);
+        EXPECT_EQ(check.GoverningAxis, BucklingAxis::Y);
+        EXPECT_EQ(check.FcrEquationUsed, e.Equation);
+        ExpectNear(check.KLr, e.KLr, e.Tolerance, "KL/r");
+        ExpectNear(check.Fe, e.Fe * Ksi, e.Tolerance, "Fe");
+        ExpectNear(check.Fcr, e.Fcr * Ksi, e.Tolerance, "Fcr");
+        ASSERT_EQ(check.Elements.size(), 2U);
+        const CompressionElement& el = check.Elements[e.Element];
+        // Printed to three figures: within half a unit of the last one and 1 %.
+        EXPECT_NEAR(el.Ratio, e.Ratio, 0.05);
+        if (e.Limit > 0)
+            ExpectNear(el.LambdaR * std::sqrt(check.Fy / check.Fcr), e.Limit, 0.01, "limit");
+        ExpectNear(el.Be / Inch, e.Be, e.Tolerance, "be");
+        EXPECT_EQ(el.Slender, e.Slender);
+        EXPECT_EQ(check.Slender, e.Slender);
+        ExpectNear(check.Ae, e.Ae * Inch * Inch, e.Tolerance, "Ae");
+        ExpectNear(check.Pn, e.Pn * Kip, e.Tolerance, "Pn");
+        ExpectNear(check.PhiPn, e.PhiPn * Kip, e.Tolerance, "phi Pn");
+        ExpectNear(check.PnOverOmega, e.PnOverOmega * Kip, e.Tolerance, "Pn / Omega");
+    }
 }
 
 struct ElementRow {
@@ -97,9 +161,9 @@ struct ElementCase {
 TEST(ColumnCheck, ElementsOfEachArrangement) {
     ProfilData profile = ExampleProfil;
     profile.R = 1;
-    const ElementRow flange1 { ElementKind::RolledFlange, 1, 5, 1, 2 };
+    const ElementRow flange1 { ElementKind::RolledFlange, 1, 5, 1, 4 };
     const ElementRow web1 { ElementKind::RolledWeb, 5, 16, 0.5, 1 };
-    const ElementRow flange2 { ElementKind::RolledFlange, 1, 5, 1, 4 };
+    const ElementRow flange2 { ElementKind::RolledFlange, 1, 5, 1, 8 };
     const ElementRow web2 { ElementKind::RolledWeb, 5, 16, 0.5, 2 };
     const ElementCase cases[] = {
         { "one profile", { .Profil = profile }, { flange1, web1 } },
@@ -336,6 +400,28 @@ TEST(ColumnCheck, SlenderUnstiffenedPlateLosesArea) {
     EXPECT_FALSE(check.Elements[1].Slender);
     EXPECT_NEAR(check.Ae, 60.29073700041383, 1e-9);
     EXPECT_TRUE(check.Slender);
+}
+
+// Each flange has two outstands of half its width: four to a profile, all in Ae. A welded I
+// with h = 20, flanges 20 × 0.4, web 1 (r = 0), Fy = 240, KL = 100 about both axes:
+// A = 35.2, Iy = 534.933, KL/ry = 25.652, Fe = 2999.76, Fcr = 232.096 MPa (E3-2).
+// Flange b/t = 10/0.4 = 25 above λr√(Fy/Fcr) = 16.166·1.0169 = 16.439: slender.
+// Fel = (1.49·16.166/25)²·240 = 222.791, √(Fel/Fcr) = 0.97975,
+// be = 10(1 − 0.22·0.97975)·0.97975 = 7.6857; the web (19.2 < 43.74) stays whole.
+// Ae = 35.2 − 4·(10 − 7.6857)·0.4 = 31.4971 (two outstands would leave 33.3486).
+TEST(ColumnCheck, SlenderFlangesLoseFourOutstands) {
+    const double h = 20, b = 20, tf = 0.4, tw = 1;
+    const ColumnCheck check = CheckColumn(ReportOfShape({ h, b, tf, tw, 0 }), Lengths(100, 100));
+    ASSERT_FALSE(check.Refusal);
+    EXPECT_NEAR(check.Fcr, 232.09626808278531, 1e-9);
+    ASSERT_EQ(check.Elements.size(), 2U);
+    const CompressionElement& flange = check.Elements[0];
+    EXPECT_EQ(flange.Count, 4);
+    EXPECT_TRUE(flange.Slender);
+    EXPECT_NEAR(flange.Be, 7.685697011856045, 1e-9);
+    EXPECT_FALSE(check.Elements[1].Slender);
+    EXPECT_NEAR(check.Ae, 31.497115218969675, 1e-9);
+    EXPECT_NEAR(check.Pn, 232.09626808278531 * 31.497115218969675 / 10, 1e-9);
 }
 
 TEST(ColumnCheck, NotesForSlendernessAndOneCoverPlate) {
