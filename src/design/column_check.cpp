@@ -1,0 +1,386 @@
+#include "design/column_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The section's geometry as the check reads it.
+struct Geometry {
+    double h, b, tf, tw, r;
+    double e; // axis distance, 0 for one profile
+    double w; // width of the profiles: b, or b + e
+    int profiles;
+};
+
+Geometry GeometryOf(const SectionReport& report) {
+    const ProfilData& p = report.Profile;
+    const double e = report.IsDouble ? report.AxisDistance : 0;
+    return Geometry { p.H, p.B, p.Tf, p.Tw, p.R, e, report.IsDouble ? p.B + e : p.B,
+        report.IsDouble ? 2 : 1 };
+}
+
+// Placements are compared with what the rules compute from the same numbers, so only
+// rounding separates a default placement from its value.
+bool Same(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+bool InBounds(double value, double low, double high) {
+    return std::isfinite(value) && value >= low && value <= high;
+}
+
+bool Positive(double value) {
+    return std::isfinite(value) && value > 0 && value <= LongestColumnLength;
+}
+
+std::optional<ColumnRefusal> InputRefusal(const ColumnCheckInput& in) {
+    auto refuse = [](CheckInputField field) {
+        ColumnRefusal refusal;
+        refusal.Kind = RefusalKind::InvalidInput;
+        refusal.Input = field;
+        return refusal;
+    };
+    if (!InBounds(in.Fy, LowestYieldStress, HighestYieldStress))
+        return refuse(CheckInputField::Fy);
+    if (!Positive(in.KLx))
+        return refuse(CheckInputField::KLx);
+    if (!Positive(in.KLy))
+        return refuse(CheckInputField::KLy);
+    if (in.BattenSpacing && !Positive(*in.BattenSpacing))
+        return refuse(CheckInputField::BattenSpacing);
+    if (in.TiePlates
+        && !(Positive(in.TiePlates->EndLength) && Positive(in.TiePlates->IntermediateLength)
+            && Positive(in.TiePlates->Thickness)))
+        return refuse(CheckInputField::TiePlates);
+    return std::nullopt;
+}
+
+ColumnRefusal PlateRefusal(RefusalKind kind, PlateGroup plate) {
+    ColumnRefusal refusal;
+    refusal.Kind = kind;
+    refusal.Plate = plate;
+    return refusal;
+}
+
+// Where the default rules put the side plates: against the outer flange tips when they are
+// at least as high as the clear height between the flanges, else against the web(s).
+bool SidesAgainstWeb(const SidePlatesReport& sides, const Geometry& g) {
+    return sides.Height < g.h - 2 * g.tf;
+}
+
+// Plates moved by a typed distance, or cover plates of a pair that stop short of a profile,
+// stand where no element of Table B4.1a describes them soundly.
+std::optional<ColumnRefusal> PlacementRefusal(const SectionReport& report, const Geometry& g) {
+    const std::pair<const std::optional<HorizontalPlateReport>*, PlateGroup> covers[]
+        = { { &report.Top, PlateGroup::Top }, { &report.Bottom, PlateGroup::Bottom } };
+    for (const auto& [plate, group] : covers) {
+        if (!*plate)
+            continue;
+        if (!Same((*plate)->Distance, (g.h + (*plate)->Thickness) / 2))
+            return PlateRefusal(RefusalKind::PlateMoved, group);
+        if (report.IsDouble && (*plate)->Width < g.e - g.b && !Same((*plate)->Width, g.e - g.b))
+            return PlateRefusal(RefusalKind::CoverPlateShort, group);
+    }
+    if (report.Sides) {
+        const SidePlatesReport& s = *report.Sides;
+        const double expected = SidesAgainstWeb(s, g)
+            ? (g.e + g.tw + s.Thickness) / 2 // (tw + Tv)/2 for one profile, where e is 0
+            : (g.w + s.Thickness) / 2;
+        if (!Same(s.Distance, expected))
+            return PlateRefusal(RefusalKind::PlateMoved, PlateGroup::Sides);
+    }
+    return std::nullopt;
+}
+
+double RootOfEOverFy(double fy) {
+    return std::sqrt(SteelModulus / fy);
+}
+
+CompressionElement MakeElement(
+    ElementKind kind, int tableCase, double b, double t, int count, double lambdaR) {
+    CompressionElement element;
+    element.Kind = kind;
+    element.TableCase = tableCase;
+    element.B = b;
+    element.T = t;
+    element.Count = count;
+    element.LambdaR = lambdaR;
+    element.Stiffened = kind == ElementKind::RolledWeb || kind == ElementKind::CoverPlateSpan
+        || kind == ElementKind::SidePlateSpan;
+    element.Be = b;
+    return element;
+}
+
+// The elements of Table B4.1a (members in axial compression) in the order they are listed.
+// Cover plates and side plates already stand where the default rules put them.
+std::vector<CompressionElement> ElementsOf(
+    const SectionReport& report, const Geometry& g, double fy) {
+    const double root = RootOfEOverFy(fy);
+    const double unstiffened = 0.56 * root; // case 1
+    std::vector<CompressionElement> elements;
+    elements.reserve(6);
+    // Each flange projects on both sides of the web: two outstands of half its width, four to
+    // a profile. A plate welded onto a flange does not stiffen its tips: they stay case 1.
+    elements.push_back(
+        MakeElement(ElementKind::RolledFlange, 1, g.b / 2, g.tf, 4 * g.profiles, unstiffened));
+    elements.push_back(MakeElement(
+        ElementKind::RolledWeb, 5, g.h - 2 * g.tf - 2 * g.r, g.tw, g.profiles, 1.49 * root));
+
+    const HorizontalPlateReport* cover = report.Top ? &*report.Top : nullptr;
+    if (!cover && report.Bottom)
+        cover = &*report.Bottom;
+    const int covers = (report.Top ? 1 : 0) + (report.Bottom ? 1 : 0);
+    const bool sidesAtTips = report.Sides && !SidesAgainstWeb(*report.Sides, g);
+    if (cover) {
+        // Welded along the facing flange tips, the span between them is supported on both
+        // edges. Profiles whose flanges touch leave no span.
+        const double gap = g.e - g.b;
+        if (report.IsDouble && gap > 0)
+            elements.push_back(MakeElement(
+                ElementKind::CoverPlateSpan, 7, gap, cover->Thickness, covers, 1.40 * root));
+        // Side plates against the flange tips as high as the profile carry the cover plate
+        // on their edges: its free overhang starts at their outer faces.
+        double support = g.w;
+        if (sidesAtTips && report.Sides->Height >= g.h)
+            support += 2 * report.Sides->Thickness;
+        const double overhang = (cover->Width - support) / 2;
+        if (overhang > 0)
+            elements.push_back(MakeElement(ElementKind::CoverPlateOverhang, 1, overhang,
+                cover->Thickness, 2 * covers, unstiffened));
+    }
+    if (sidesAtTips) {
+        // Against the flange tips a side plate spans between the flanges like the wall of a
+        // box (case 8); where it rises beyond the profile, its ends project (case 1) and are
+        // taken as free even beside a cover plate narrowed between them.
+        const SidePlatesReport& s = *report.Sides;
+        elements.push_back(MakeElement(
+            ElementKind::SidePlateSpan, 8, g.h - 2 * g.tf, s.Thickness, 2, 1.49 * root));
+        const double ends = (s.Height - g.h) / 2;
+        if (ends > 0)
+            elements.push_back(
+                MakeElement(ElementKind::SidePlateEnds, 1, ends, s.Thickness, 4, unstiffened));
+    }
+    return elements;
+}
+
+// Flexural buckling, E3: the critical stress for slenderness klr.
+struct Buckling {
+    double Fe;
+    double Fcr;
+    FcrEquation Equation;
+};
+
+Buckling FlexuralBuckling(double klr, double fy) {
+    const double fe = std::numbers::pi * std::numbers::pi * SteelModulus / (klr * klr);
+    if (fy / fe <= 2.25)
+        return { fe, std::pow(0.658, fy / fe) * fy, FcrEquation::E3_2 };
+    return { fe, 0.877 * fe, FcrEquation::E3_3 };
+}
+
+// One profile of the pair with the side plate welded to it, about its own axis parallel to y:
+// the component that buckles between tie plates.
+double ComponentRadius(const SectionReport& report, const Geometry& g) {
+    const ProfilData& p = report.Profile;
+    if (!report.Sides)
+        return std::sqrt(p.Iy / p.A);
+    const SidePlatesReport& s = *report.Sides;
+    const double xp = g.e / 2;
+    const double as = s.Height * s.Thickness;
+    const double a1 = p.A + as;
+    const double xc = (p.A * xp + as * s.Distance) / a1;
+    const double i1 = p.Iy + p.A * (xp - xc) * (xp - xc)
+        + s.Height * s.Thickness * s.Thickness * s.Thickness / 12
+        + as * (s.Distance - xc) * (s.Distance - xc);
+    return std::sqrt(i1 / a1);
+}
+
+// E6.1: the modified slenderness about y of a pair joined by tie plates alone.
+BattenSlenderness BattenSlendernessOf(
+    const SectionReport& report, const Geometry& g, const ColumnCheckInput& in, double klrO) {
+    BattenSlenderness m;
+    m.Connection = in.Connection;
+    m.A = *in.BattenSpacing;
+    m.Ri = ComponentRadius(report, g);
+    m.ARi = m.A / m.Ri;
+    m.KLrO = klrO;
+    // I-shaped components: neither angles nor channels back to back.
+    const ModifiedSlenderness modified
+        = ModifiedSlendernessOf(klrO, m.ARi, in.Connection, KiOtherComponents);
+    m.Equation = modified.Equation;
+    m.Ki = modified.Ki;
+    m.KLrM = modified.KLrM;
+    return m;
+}
+
+// E7: the effective width of each element at the governing Fcr (Table E7.1), and Ae.
+void ApplyEffectiveWidths(ColumnCheck& check) {
+    double lost = 0;
+    for (CompressionElement& el : check.Elements) {
+        el.Ratio = el.B / el.T;
+        el.Slender = el.Ratio > el.LambdaR * std::sqrt(check.Fy / check.Fcr);
+        if (el.Slender) {
+            const double c1 = el.Stiffened ? 0.18 : 0.22;
+            const double c2 = el.Stiffened ? 1.31 : 1.49;
+            const double fel = std::pow(c2 * el.LambdaR / el.Ratio, 2) * check.Fy;
+            const double root = std::sqrt(fel / check.Fcr);
+            el.Be = std::min(el.B, el.B * (1 - c1 * root) * root);
+        }
+        check.Slender = check.Slender || el.Slender;
+        lost += el.Count * (el.B - el.Be) * el.T;
+    }
+    check.Ae = check.A - lost;
+}
+
+// E6.2: the component's slenderness between tie plates and the tie plates' least sizes, with
+// g the axis distance between the profiles.
+void AddTiePlateChecks(ColumnCheck& check, const ColumnCheckInput& in, double g) {
+    const BattenSlenderness& m = *check.Battens;
+    CheckLine slenderness;
+    slenderness.Rule = CheckRule::ComponentSlenderness;
+    slenderness.Value = m.ARi;
+    slenderness.Limit = 0.75 * check.KLr;
+    slenderness.Ok = m.ARi <= slenderness.Limit;
+    check.Checks.push_back(slenderness);
+
+    const std::pair<CheckRule, double> limits[]
+        = { { CheckRule::EndTiePlateLength, g }, { CheckRule::IntermediateTiePlateLength, g / 2 },
+              { CheckRule::TiePlateThickness, g / 50 } };
+    for (const auto& [rule, limit] : limits) {
+        CheckLine line;
+        line.Rule = rule;
+        line.Limit = limit;
+        if (in.TiePlates) {
+            const TiePlateSizes& t = *in.TiePlates;
+            line.Value = rule == CheckRule::EndTiePlateLength   ? t.EndLength
+                : rule == CheckRule::IntermediateTiePlateLength ? t.IntermediateLength
+                                                                : t.Thickness;
+            line.Ok = *line.Value >= limit;
+        }
+        check.Checks.push_back(line);
+    }
+}
+
+bool AllFinite(const ColumnCheck& c) {
+    const double values[] = { c.A, c.Ix, c.Iy, c.Rx, c.Ry, c.KLrX, c.KLrY, c.KLr, c.Fe, c.Fcr, c.Ae,
+        c.Pn, c.PhiPn, c.PnOverOmega };
+    if (!std::all_of(
+            std::begin(values), std::end(values), [](double v) { return std::isfinite(v); }))
+        return false;
+    if (c.Battens && !(std::isfinite(c.Battens->Ri) && std::isfinite(c.Battens->KLrM)))
+        return false;
+    return std::all_of(c.Elements.begin(), c.Elements.end(), [](const CompressionElement& el) {
+        return std::isfinite(el.Ratio) && std::isfinite(el.Be);
+    });
+}
+
+void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, ColumnCheck& check) {
+    const Geometry g = GeometryOf(report);
+    if (auto refusal = PlacementRefusal(report, g)) {
+        check.Refusal = refusal;
+        return;
+    }
+    const bool battened = report.IsDouble && !report.Top && !report.Bottom;
+    if (battened && !in.BattenSpacing) {
+        check.Refusal = ColumnRefusal { .Kind = RefusalKind::BattenSpacingMissing };
+        return;
+    }
+
+    const CentroidalProperties& c = report.Centroidal;
+    check.A = c.A;
+    check.Ix = c.Ix;
+    check.Iy = c.Iy;
+    check.Rx = std::sqrt(c.Ix / c.A);
+    check.Ry = std::sqrt(c.Iy / c.A);
+    check.KLrX = in.KLx / check.Rx;
+    check.KLrY = in.KLy / check.Ry;
+
+    check.Elements = ElementsOf(report, g, in.Fy);
+    for (const CompressionElement& el : check.Elements) {
+        if (!(el.B > 0 && el.T > 0)) {
+            check.Refusal
+                = ColumnRefusal { .Kind = RefusalKind::NoElementWidth, .Element = el.Kind };
+            return;
+        }
+    }
+
+    double klrY = check.KLrY;
+    if (battened) {
+        check.Battens = BattenSlendernessOf(report, g, in, check.KLrY);
+        klrY = check.Battens->KLrM;
+    }
+    const Buckling x = FlexuralBuckling(check.KLrX, in.Fy);
+    const Buckling y = FlexuralBuckling(klrY, in.Fy);
+    // Equal stiffness about both axes (the default axis distance) leaves y governing.
+    const bool aboutX = x.Fcr < y.Fcr * (1 - 1e-12);
+    const Buckling& governing = aboutX ? x : y;
+    check.GoverningAxis = aboutX ? BucklingAxis::X : BucklingAxis::Y;
+    check.KLr = aboutX ? check.KLrX : klrY;
+    check.Fe = governing.Fe;
+    check.Fcr = governing.Fcr;
+    check.FcrEquationUsed = governing.Equation;
+
+    ApplyEffectiveWidths(check);
+    // MPa × cm² = 100 N.
+    check.Pn = check.Fcr * check.Ae / 10;
+    check.PhiPn = PhiCompression * check.Pn;
+    check.PnOverOmega = check.Pn / OmegaCompression;
+
+    if (battened)
+        AddTiePlateChecks(check, in, g.e);
+
+    if (check.KLr > 200)
+        check.Notes.push_back({ NoteKind::SlendernessAbove200, check.KLr });
+    check.Notes.push_back({ NoteKind::TorsionalBucklingNotChecked, 0 });
+    if ((report.Top ? 1 : 0) + (report.Bottom ? 1 : 0) == 1)
+        check.Notes.push_back({ NoteKind::TorsionalBucklingMayGovern, 0 });
+    if (battened) {
+        check.Notes.push_back({ NoteKind::TiePlatesWithoutLacing, 0 });
+        check.Notes.push_back({ NoteKind::TiePlateDistanceIsAxisDistance, g.e });
+    } else if (in.BattenSpacing || in.TiePlates) {
+        check.Notes.push_back({ NoteKind::BattenSpacingNotUsed, 0 });
+    }
+}
+
+// Keeps the inputs and the refusal, drops every value.
+ColumnCheck Refused(const ColumnCheck& check, const ColumnRefusal& refusal) {
+    ColumnCheck refused;
+    refused.Refusal = refusal;
+    refused.Code = check.Code;
+    refused.Fy = check.Fy;
+    refused.E = check.E;
+    refused.KLx = check.KLx;
+    refused.KLy = check.KLy;
+    return refused;
+}
+
+} // namespace
+
+ColumnCheck CheckColumn(const SectionReport& report, const ColumnCheckInput& input) {
+    ColumnCheck check;
+    check.Code = input.Code;
+    check.Fy = input.Fy;
+    check.E = SteelModulus;
+    check.KLx = input.KLx;
+    check.KLy = input.KLy;
+    if (report.Fault != ArithmeticFault::None)
+        return Refused(check, { .Kind = RefusalKind::SectionFault, .Fault = report.Fault });
+    if (auto refusal = InputRefusal(input))
+        return Refused(check, *refusal);
+
+    const FpFaultWatch watch;
+    switch (input.Code) {
+        case DesignCode::Aisc360_16:
+            CheckAisc360(report, input, check);
+            break;
+    }
+    if (check.Refusal)
+        return Refused(check, *check.Refusal);
+    ArithmeticFault fault = watch.Fault();
+    if (fault == ArithmeticFault::None && !AllFinite(check))
+        fault = ArithmeticFault::InvalidOperation;
+    if (fault != ArithmeticFault::None)
+        return Refused(check, { .Kind = RefusalKind::ArithmeticFault, .Fault = fault });
+    return check;
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+// The section checked as an axially loaded column: the design compression strength of the
+// built-up section as the report describes it, with every intermediate value. Plain data in,
+// plain data out; elements, rules, notes and refusals are identifiers with their numbers, and
+// column_check_text.h words them.
+//
+// Units: Fy, E, Fe, Fcr MPa; lengths cm; areas cm²; second moments cm⁴; forces kN.
+
+#include "design/modified_slenderness.h"
+#include "report/section_report.h"
+
+#include <optional>
+#include <vector>
+
+// The code the check follows. Only AISC 360-16 (LRFD and ASD strengths, as Iran's national
+// building regulations for steel take it) is built; EN 1993-1-1 is meant to join it here.
+enum class DesignCode { Aisc360_16 };
+
+// The tie plates' sizes as the user gives them, cm.
+struct TiePlateSizes {
+    double EndLength = 0;
+    double IntermediateLength = 0;
+    double Thickness = 0;
+};
+
+struct ColumnCheckInput {
+    DesignCode Code = DesignCode::Aisc360_16;
+    double Fy = 240; // MPa, 1 to 1000
+    double KLx = 0; // effective length for buckling about x (the horizontal axis), cm
+    double KLy = 0; // about y (the vertical axis), cm
+    // Distance a between the tie plates of a pair without cover plates, cm.
+    std::optional<double> BattenSpacing;
+    TieConnection Connection = TieConnection::Welded;
+    std::optional<TiePlateSizes> TiePlates;
+};
+
+// The inputs' bounds: Fy in MPa, lengths in cm.
+inline constexpr double LowestYieldStress = 1;
+inline constexpr double HighestYieldStress = 1000;
+inline constexpr double LongestColumnLength = 100000;
+
+// The compression elements of Table B4.1a, in the order they are listed.
+enum class ElementKind {
+    RolledFlange, // a flange outstand, half the flange's width, case 1; four to a profile
+    RolledWeb, // h − 2tf − 2r, case 5
+    CoverPlateSpan, // cover plate between the facing flange tips of a pair, case 7
+    CoverPlateOverhang, // cover plate beyond the outermost support, case 1
+    SidePlateSpan, // side plate between the flanges, against the tips, case 8
+    SidePlateEnds, // side plate beyond the profile's height, case 1
+};
+
+struct CompressionElement {
+    ElementKind Kind = ElementKind::RolledFlange;
+    int TableCase = 1; // the case of Table B4.1a
+    double B = 0; // width, cm
+    double T = 0; // thickness, cm
+    int Count = 0; // how many such elements the section has
+    double Ratio = 0; // b/t
+    double LambdaR = 0; // the limit λr
+    bool Stiffened = false; // supported along both edges (Table E7.1)
+    bool Slender = false; // b/t above λr·√(Fy/Fcr): be below b
+    double Be = 0; // effective width, cm; b when not slender
+};
+
+struct BattenSlenderness {
+    TieConnection Connection = TieConnection::Welded;
+    double A = 0; // tie plate spacing, cm
+    double Ri = 0; // radius of gyration of one component about its own axis parallel to y
+    double ARi = 0; // a / ri
+    std::optional<double> Ki; // only where the equation uses it (E6-2b)
+    BattenEquation Equation = BattenEquation::E6_1;
+    double KLrO = 0; // KLy / ry of the whole section
+    double KLrM = 0; // the modified slenderness about y
+};
+
+enum class BucklingAxis { X, Y };
+
+enum class FcrEquation { E3_2, E3_3 };
+
+// The lines of E6.2 for a battened pair.
+enum class CheckRule {
+    ComponentSlenderness, // a/ri ≤ ¾ of the governing slenderness
+    EndTiePlateLength, // ≥ g
+    IntermediateTiePlateLength, // ≥ g/2
+    TiePlateThickness, // ≥ g/50
+};
+
+struct CheckLine {
+    CheckRule Rule = CheckRule::ComponentSlenderness;
+    std::optional<double> Value; // absent when the user gave no tie plate sizes
+    double Limit = 0;
+    std::optional<bool> Ok; // absent when Value is
+};
+
+enum class NoteKind {
+    SlendernessAbove200, // Value: the governing KL/r
+    TorsionalBucklingNotChecked, // E4 is not evaluated
+    TorsionalBucklingMayGovern, // one cover plate: not symmetric about x
+    TiePlatesWithoutLacing, // tie plates alone taken by E6.1
+    TiePlateDistanceIsAxisDistance, // Value: g = e
+    BattenSpacingNotUsed, // a given where no tie plates join the section
+};
+
+struct ColumnNote {
+    NoteKind Kind = NoteKind::TorsionalBucklingNotChecked;
+    double Value = 0;
+};
+
+enum class RefusalKind {
+    SectionFault, // the report has no values: Fault
+    ArithmeticFault, // the check's own computation faulted: Fault
+    InvalidInput, // Input out of its bounds
+    PlateMoved, // Plate stands where the default placement does not put it
+    CoverPlateShort, // Plate, a cover plate of a pair, does not reach both profiles
+    BattenSpacingMissing, // a pair without cover plates and no tie plate spacing
+    NoElementWidth, // Element has no positive width or thickness
+};
+
+enum class CheckInputField { Fy, KLx, KLy, BattenSpacing, TiePlates };
+enum class PlateGroup { Top, Bottom, Sides };
+
+struct ColumnRefusal {
+    RefusalKind Kind = RefusalKind::SectionFault;
+    ArithmeticFault Fault = ArithmeticFault::None;
+    CheckInputField Input = CheckInputField::Fy;
+    PlateGroup Plate = PlateGroup::Top;
+    ElementKind Element = ElementKind::RolledFlange;
+};
+
+struct ColumnCheck {
+    // Set when the section gets no strength; then only the inputs below are filled.
+    std::optional<ColumnRefusal> Refusal;
+
+    DesignCode Code = DesignCode::Aisc360_16;
+    double Fy = 0;
+    double E = 0;
+    double KLx = 0;
+    double KLy = 0;
+
+    double A = 0;
+    double Ix = 0;
+    double Iy = 0;
+    double Rx = 0;
+    double Ry = 0;
+    double KLrX = 0;
+    double KLrY = 0; // the whole section's, before E6
+    std::optional<BattenSlenderness> Battens;
+    BucklingAxis GoverningAxis = BucklingAxis::Y;
+    double KLr = 0; // the governing slenderness used (modified about y for a battened pair)
+    double Fe = 0;
+    double Fcr = 0;
+    FcrEquation FcrEquationUsed = FcrEquation::E3_2;
+
+    std::vector<CompressionElement> Elements;
+    bool Slender = false; // any element slender
+    double Ae = 0;
+    double Pn = 0; // kN
+    double PhiPn = 0; // φc·Pn, kN
+    double PnOverOmega = 0; // Pn/Ωc, kN
+
+    std::vector<CheckLine> Checks;
+    std::vector<ColumnNote> Notes;
+};
+
+// The modulus of elasticity the check uses, MPa (AISC's, whatever the steel).
+inline constexpr double SteelModulus = 200000;
+inline constexpr double PhiCompression = 0.90;
+inline constexpr double OmegaCompression = 1.67;
+
+// kN as tonnes-force, as users' hand calculations give forces.
+[[nodiscard]] constexpr double TonnesForce(double kilonewtons) {
+    return kilonewtons / 9.80665;
+}
+
+// The check of the section in report (its profile row, arrangement, plates as placed and
+// centroidal values) with input. A report with a fault, bad input, a plate placed other than
+// by the default rules, or a fault in the check's own arithmetic give a refusal.
+[[nodiscard]] ColumnCheck CheckColumn(const SectionReport& report, const ColumnCheckInput& input);
