@@ -113,7 +113,7 @@ std::string NotesList(const SectionReport& report) {
 
 } // namespace
 
-std::string ReportDetailsHtml(const SectionReport& report) {
+std::string ReportDetailsHtml(const SectionReport& report, std::string_view appendix) {
     std::string html = "<html><body>\n";
     if (report.Fault != ArithmeticFault::None) {
         return html + "<p style=\"color:#b00000\"><b>No results: "
@@ -127,5 +127,6 @@ std::string ReportDetailsHtml(const SectionReport& report) {
     html += Heading(ReportHeadings::Centroidal) + CentroidalTable(report);
     html += Heading(ReportHeadings::Plastic) + PlasticTable(report);
     html += Heading(ReportHeadings::Notes) + NotesList(report);
+    html += appendix;
     return html + "</body></html>\n";
 }
