@@ -11,13 +11,13 @@
 // Empty texts are values not given: no lengths, no check; no spacing a; no tie plate sizes.
 struct ColumnCheckEntry {
     std::string Fy = "240";
-    std::string KLx;
-    std::string KLy;
-    std::string BattenSpacing;
+    std::string KLx {};
+    std::string KLy {};
+    std::string BattenSpacing {};
     TieConnection Connection = TieConnection::Welded;
-    std::string EndLength;
-    std::string IntermediateLength;
-    std::string TiePlateThickness;
+    std::string EndLength {};
+    std::string IntermediateLength {};
+    std::string TiePlateThickness {};
 
     bool operator==(const ColumnCheckEntry&) const = default;
 };
