@@ -60,7 +60,8 @@ std::string ColumnCheckHtml(const ColumnCheckRun& run) {
     const ColumnCheck& check = run.Check;
     std::string html
         = "<h2 dir=\"rtl\" align=\"right\">" + HtmlEscaped(CheckTitle(check)) + "</h2>\n";
-    html += Heading(CheckCaptions::Inputs) + ValueTable(CheckInputRows(run)) + Clear;
+    if (const std::vector<CheckValueRow> inputs = CheckInputRows(run); !inputs.empty())
+        html += Heading(CheckCaptions::Inputs) + ValueTable(inputs) + Clear;
     if (check.Refusal) {
         return html + Heading(CheckCaptions::Refused)
             + Paragraph(RefusalTextFa(*check.Refusal), "color:#b00000; font-weight:bold");

@@ -37,6 +37,8 @@ std::string CheckValueText(const CheckValueRow& row, NumberText number) {
 }
 
 std::vector<CheckValueRow> CheckInputRows(const ColumnCheckRun& run) {
+    if (run.Check.Refusal && run.Check.Refusal->Kind == RefusalKind::InvalidInput)
+        return {};
     const ColumnCheckInput& in = run.Input;
     std::vector<CheckValueRow> rows {
         Number(C::Fy, in.Fy, Mpa),

@@ -24,7 +24,8 @@ using NumberText = std::string (*)(double);
 // "1234 kN (125.8 tf)", "E3-2", "240 MPa".
 [[nodiscard]] std::string CheckValueText(const CheckValueRow& row, NumberText number);
 
-// Fy, E, KLx, KLy, and the tie plates' spacing, connection and sizes where given.
+// Fy, E, KLx, KLy, and the tie plates' spacing, connection and sizes where given; none when
+// an input was refused, since the inputs then are not all known.
 [[nodiscard]] std::vector<CheckValueRow> CheckInputRows(const ColumnCheckRun& run);
 // A, Ix, Iy, rx, ry, both slendernesses, the battened pair's E6 values, the governing axis
 // and slenderness, Fe.

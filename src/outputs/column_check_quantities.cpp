@@ -8,6 +8,10 @@ constexpr const char* Mpa = "MPa";
 } // namespace
 
 std::vector<Quantity> ColumnCheckQuantities(const ColumnCheckRun& run) {
+    const ColumnCheck& c = run.Check;
+    // A refused input leaves the others unknown.
+    if (c.Refusal && c.Refusal->Kind == RefusalKind::InvalidInput)
+        return {};
     const ColumnCheckInput& in = run.Input;
     std::vector<Quantity> rows {
         { "Fy", in.Fy, Mpa },
@@ -17,7 +21,6 @@ std::vector<Quantity> ColumnCheckQuantities(const ColumnCheckRun& run) {
     };
     if (in.BattenSpacing)
         rows.push_back({ "a", *in.BattenSpacing, Cm });
-    const ColumnCheck& c = run.Check;
     if (c.Refusal)
         return rows;
     rows.insert(rows.end(),

@@ -8,5 +8,5 @@
 #include <vector>
 
 // The inputs, the slenderness chain, Fcr, Ae and the strengths in kN and tf; the inputs
-// alone for a refusal.
+// alone for a refusal, nothing for a refused input.
 [[nodiscard]] std::vector<Quantity> ColumnCheckQuantities(const ColumnCheckRun& run);

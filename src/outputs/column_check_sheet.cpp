@@ -170,12 +170,17 @@ void DrawColumnCheckPage(QPainter& painter, const SectionReport& report, const C
 
     // The inputs first, on the right, as the eye reads right to left.
     constexpr double RightColumn = Margin + HalfWidth + ColumnGap;
-    double rightY = page.Heading(RightColumn, y, HalfWidth, CheckCaptions::Inputs);
-    rightY = page.Values(RightColumn, rightY, HalfWidth, CheckInputRows(run));
+    const std::vector<CheckValueRow> inputs = CheckInputRows(run);
+    double rightY = y;
+    if (!inputs.empty()) {
+        rightY = page.Heading(RightColumn, y, HalfWidth, CheckCaptions::Inputs);
+        rightY = page.Values(RightColumn, rightY, HalfWidth, inputs);
+    }
     if (check.Refusal) {
-        double leftY = page.Heading(Margin, y, HalfWidth, CheckCaptions::Refused);
-        page.Paragraph(
-            Margin, leftY, HalfWidth, RefusalTextFa(*check.Refusal), 9.5, QColor(176, 0, 0));
+        // Beside the inputs, or across the page where an input was refused.
+        const double width = inputs.empty() ? ContentWidth : HalfWidth;
+        const double leftY = page.Heading(Margin, y, width, CheckCaptions::Refused);
+        page.Paragraph(Margin, leftY, width, RefusalTextFa(*check.Refusal), 9.5, QColor(176, 0, 0));
         DrawFooter(page);
         return;
     }

@@ -18,8 +18,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 // The column check as the window gives it: its own window from the context menu, the
@@ -124,6 +126,8 @@ void ColumnCheckWindowTest::opensFollowsAndLeavesTheFocus() {
     menu->ColumnCheckAction->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(check));
     QVERIFY(check->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Placed as the details window is: on the main window's screen, whole.
+    QVERIFY(w->screen()->availableGeometry().contains(check->frameGeometry()));
     QVERIFY(check->Html().contains(QString::fromUtf8(CheckCaptions::NoLengths)));
     QVERIFY(check->Message->isHidden());
     // Window systems honour the attribute; the offscreen platform activates every window it
@@ -263,6 +267,15 @@ void ColumnCheckWindowTest::sheetDetailsAndClipboardGainTheCheck() {
         values << Utf8(SheetNumber(value));
     for (const QString& value : values)
         QVERIFY2(second.contains(value), qPrintable(value + " not in\n" + second));
+    // Printing draws the same two pages.
+    const QString printed = QDir(directory->Path()).filePath("printed.pdf");
+    menu->AskPrinter = [&printed](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    menu->PrintSheetAction->trigger();
+    QCOMPARE(PageText(printed, 2), second);
     const QString fonts = RunTool("pdffonts", { sheet });
     for (const QString& row : fonts.split('\n', Qt::SkipEmptyParts).mid(2))
         QVERIFY2(
