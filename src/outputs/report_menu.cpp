@@ -69,7 +69,7 @@ ReportMenu::ReportMenu(TForm1& form)
     };
 
     connect(DetailsAction, &QAction::triggered, this, [this] { OpenDetails(); });
-    connect(ColumnCheckAction, &QAction::triggered, this, [this] { CheckWindow->Open(); });
+    connect(ColumnCheckAction, &QAction::triggered, this, [this] { OpenColumnCheck(); });
     connect(CopyAction, &QAction::triggered, this, [this] { CopyResults(); });
     connect(SaveSheetAction, &QAction::triggered, this, [this] { AskAndSaveSheet(); });
     connect(PrintSheetAction, &QAction::triggered, this, [this] { AskAndPrintSheet(); });
@@ -86,19 +86,13 @@ ReportMenu::ReportMenu(TForm1& form)
     Menu->insertSeparator(SaveDxfAction);
     Menu->setLayoutDirection(Qt::RightToLeft);
     Details = new DetailsWindow(form_);
-    CheckWindow = new ColumnCheckWindow(form_);
-    // The details show the check too, and follow its inputs.
+    // The details show the column check too, once it has its inputs.
     Details->Appendix = [this](const SectionReport& report) {
         const std::optional<ColumnCheckRun> run = WindowCheck(report);
         return run ? ColumnCheckHtml(*run) : std::string();
     };
-    connect(CheckWindow, &ColumnCheckWindow::EntryChanged, this, [this] {
-        if (Details->isVisible())
-            Details->Refresh();
-    });
-    // Both windows take the shortcuts too, for when the user has clicked them.
+    // The details window takes the shortcuts too, for when the user has clicked it.
     Details->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
-    CheckWindow->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
 
     // Right-clicks anywhere but in the edit boxes, which keep their own menu.
     form.installEventFilter(this);
@@ -124,7 +118,22 @@ void ReportMenu::OpenDetails() {
     Details->Open();
 }
 
+void ReportMenu::OpenColumnCheck() {
+    // Built when first asked for: most runs never check a column, and the start stays lean.
+    if (CheckWindow == nullptr) {
+        CheckWindow = new ColumnCheckWindow(form_);
+        connect(CheckWindow, &ColumnCheckWindow::EntryChanged, this, [this] {
+            if (Details->isVisible())
+                Details->Refresh();
+        });
+        CheckWindow->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
+    }
+    CheckWindow->Open();
+}
+
 std::optional<ColumnCheckRun> ReportMenu::WindowCheck(const SectionReport& report) const {
+    if (CheckWindow == nullptr)
+        return std::nullopt;
     return CheckWindow->RunFor(report);
 }
 

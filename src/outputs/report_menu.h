@@ -45,7 +45,8 @@ public:
     QAction* PrintSheetAction;
     QAction* SaveDxfAction;
     DetailsWindow* Details;
-    ColumnCheckWindow* CheckWindow;
+    // Null until the column check is first opened.
+    ColumnCheckWindow* CheckWindow = nullptr;
 
     // The dialogs the entries ask through; tests and benchmarks replace them. An empty
     // file name or false cancels. AskSaveFileName runs MakeSaveDialog's dialog; an empty
@@ -71,6 +72,7 @@ protected:
 
 private:
     void OpenDetails();
+    void OpenColumnCheck();
     // The column check of the window's report when its inputs have both lengths.
     [[nodiscard]] std::optional<ColumnCheckRun> WindowCheck(const SectionReport& report) const;
     void AskAndSaveSheet();

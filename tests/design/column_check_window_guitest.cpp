@@ -93,7 +93,6 @@ void ColumnCheckWindowTest::init() {
     messages = std::make_unique<MessageBoxWatcher>();
     w = std::make_unique<TForm1>();
     menu = InstallReportMenu(*w);
-    check = menu->CheckWindow;
     menu->AskSaveFileName = [](const QString&, const QString&) { return QString(); };
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -124,6 +123,7 @@ void ColumnCheckWindowTest::opensFollowsAndLeavesTheFocus() {
     QCOMPARE(focused, w->ui.HorBBox);
 
     menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
     QVERIFY(QTest::qWaitForWindowExposed(check));
     QVERIFY(check->testAttribute(Qt::WA_ShowWithoutActivating));
     // Placed as the details window is: on the main window's screen, whole.
@@ -157,6 +157,7 @@ void ColumnCheckWindowTest::opensFollowsAndLeavesTheFocus() {
     // The inputs stay for the run: closed and opened again, the window shows the same.
     check->close();
     menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
     QCOMPARE(check->KLyBox->text(), QStringLiteral("250"));
     QVERIFY(check->Html().contains(Utf8(ReadableNumber(after.PhiPn, 4)) + " kN"));
 }
@@ -194,6 +195,7 @@ void ColumnCheckWindowTest::badInputsAndRefusalsSayWhy() {
     if (battened)
         BattenedPair(*w);
     menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
     QVERIFY(QTest::qWaitForWindowExposed(check));
     TypeAndEnter(check->KLxBox, "300");
     TypeAndEnter(check->KLyBox, "300");
@@ -224,6 +226,7 @@ void ColumnCheckWindowTest::badInputsAndRefusalsSayWhy() {
 void ColumnCheckWindowTest::sheetDetailsAndClipboardGainTheCheck() {
     BattenedPair(*w);
     menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
     QVERIFY(QTest::qWaitForWindowExposed(check));
     TypeAndEnter(check->KLxBox, "400");
     TypeAndEnter(check->KLyBox, "400");
