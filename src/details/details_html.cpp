@@ -127,7 +127,7 @@ std::string NotesList(const SectionReport& report) {
 
 } // namespace
 
-std::string ReportDetailsHtml(const SectionReport& report) {
+std::string ReportDetailsHtml(const SectionReport& report, std::string_view appendix) {
     std::string html = "<html><body>\n";
     if (report.Fault != ArithmeticFault::None) {
         return html + "<p dir=\"rtl\" align=\"right\" style=\"color:#b00000\"><b>"
@@ -142,5 +142,6 @@ std::string ReportDetailsHtml(const SectionReport& report) {
     html += Heading(ReportHeadings::Centroidal) + PropertyTable(CentroidalRows(report.Centroidal));
     html += Heading(ReportHeadings::Plastic) + PlasticTable(report);
     html += Heading(ReportHeadings::Notes) + NotesList(report);
+    html += appendix;
     return html + "</body></html>\n";
 }

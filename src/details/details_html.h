@@ -7,5 +7,8 @@
 #include "report/section_report.h"
 
 #include <string>
+#include <string_view>
 
-[[nodiscard]] std::string ReportDetailsHtml(const SectionReport& report);
+// appendix, more of the page (the column check's), goes at its end.
+[[nodiscard]] std::string ReportDetailsHtml(
+    const SectionReport& report, std::string_view appendix = {});

@@ -2,11 +2,10 @@
 
 #include "app/bundled_fonts.h"
 #include "app/main_window.h"
+#include "details/beside_main_window.h"
 #include "details/details_html.h"
-#include "details/details_placement.h"
 #include "outputs/window_report.h"
 
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -38,34 +37,18 @@ DetailsWindow::DetailsWindow(TForm1& form)
 void DetailsWindow::Open() {
     Refresh();
     if (!isVisible()) {
-        PlaceOnScreen();
+        PlaceBesideMainWindow(*this, form_);
         show();
     }
     raise();
 }
 
-void DetailsWindow::PlaceOnScreen() {
-    const QScreen* screen = form_.screen();
-    if (screen == nullptr)
-        return;
-    // Before it is first shown this window has no frame yet: the main window's, from the
-    // same window manager, stands in for it.
-    const QWidget& framed
-        = testAttribute(Qt::WA_WState_Created) ? static_cast<QWidget&>(*this) : form_;
-    const QRect outer = framed.frameGeometry();
-    const QRect inner = framed.geometry();
-    const QSize decorations = outer.size() - inner.size();
-    const bool drawingOnRight = form_.ui.DrawBevel->geometry().center().x() > form_.width() / 2;
-    const QRect frame = DetailsFramePlacement(
-        form_.frameGeometry(), size() + decorations, screen->availableGeometry(), drawingOnRight);
-    resize(frame.size() - decorations);
-    move(frame.topLeft());
-}
-
 void DetailsWindow::Refresh() {
     // The reader keeps their place in the text.
     const int position = view_->verticalScrollBar()->value();
-    html_ = QString::fromStdString(ReportDetailsHtml(WindowReport(form_)));
+    const SectionReport report = WindowReport(form_);
+    html_ = QString::fromStdString(
+        ReportDetailsHtml(report, Appendix ? Appendix(report) : std::string()));
     view_->setHtml(html_);
     view_->verticalScrollBar()->setValue(position);
 }

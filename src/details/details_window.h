@@ -4,7 +4,11 @@
 // window's section. It follows every action of the main window while it is shown and
 // never takes the keyboard focus when it updates.
 
+#include "report/section_report.h"
+
 #include <QWidget>
+#include <functional>
+#include <string>
 
 class QTextBrowser;
 class TForm1;
@@ -24,10 +28,10 @@ public:
     // The page shown, as made from the report.
     [[nodiscard]] const QString& Html() const { return html_; }
 
-private:
-    // Within the available area of the main window's screen; see DetailsFramePlacement.
-    void PlaceOnScreen();
+    // More of the page for the report shown (the column check's), at its end.
+    std::function<std::string(const SectionReport&)> Appendix;
 
+private:
     QString html_;
     TForm1& form_;
     QTextBrowser* view_;

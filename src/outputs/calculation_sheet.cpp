@@ -2,6 +2,7 @@
 
 #include "about/product_info.h"
 #include "outputs/centroidal_rows.h"
+#include "outputs/column_check_sheet.h"
 #include "outputs/persian_wording.h"
 #include "outputs/section_geometry.h"
 #include "outputs/sheet_fonts.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -452,12 +454,12 @@ void DrawNotes(SheetPainter& sheet, const SectionReport& report, double y) {
     }
 }
 
-void DrawFooter(SheetPainter& sheet) {
+void DrawFooter(SheetPainter& sheet, int pages) {
     const double y = PageHeight - Margin - 4;
     sheet.SetPen(0.3);
     sheet.Line(Margin, y, Margin + ContentWidth, y);
     sheet.Latin({ Margin, y + 0.5, ContentWidth, 4 }, Text(ProductTitle), 7);
-    sheet.Persian({ Margin, y + 0.5, ContentWidth, 4 }, Utf8(PersianTerms::SheetFooter), 7, false);
+    sheet.Persian({ Margin, y + 0.5, ContentWidth, 4 }, Utf8(PersianSheetFooter(1, pages)), 7, false);
 }
 
 } // namespace
@@ -466,15 +468,20 @@ SheetStamp TodaysStamp() {
     return { QDate::currentDate().toString(Qt::ISODate) };
 }
 
-void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const SheetStamp& stamp) {
+void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const SheetStamp& stamp,
+    const ColumnCheckRun* check) {
     SheetPainter sheet(painter);
+    auto* pagedDevice = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    const int pages = check != nullptr && pagedDevice != nullptr ? 2 : 1;
     painter.setRenderHint(QPainter::Antialiasing);
     double y = DrawHeader(sheet, report, stamp);
     if (report.Fault != ArithmeticFault::None) {
         sheet.Persian({ Margin, y, ContentWidth, 8 },
             Utf8(PersianTerms::NoResults) + QLatin1Char(' ') + Utf8(PersianFaultText(report.Fault)),
             10);
-        DrawFooter(sheet);
+        DrawFooter(sheet, pages);
+        if (pages == 2 && pagedDevice->newPage())
+            DrawColumnCheckPage(painter, report, *check, stamp);
         return;
     }
     y = DrawProfile(sheet, report, y);
@@ -495,11 +502,13 @@ void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const 
     y = DrawParts(sheet, report, y);
     y = DrawCentroidal(sheet, report, y);
     DrawNotes(sheet, report, y);
-    DrawFooter(sheet);
+    DrawFooter(sheet, pages);
+    if (pages == 2 && pagedDevice->newPage())
+        DrawColumnCheckPage(painter, report, *check, stamp);
 }
 
-std::string WriteSheetPdf(
-    const SectionReport& report, const std::string& path, const SheetStamp& stamp) {
+std::string WriteSheetPdf(const SectionReport& report, const std::string& path,
+    const SheetStamp& stamp, const ColumnCheckRun* check) {
     QPdfWriter writer(QString::fromStdString(path));
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -510,7 +519,7 @@ std::string WriteSheetPdf(
     QPainter painter;
     if (!painter.begin(&writer))
         return "Cannot write '" + path + "'";
-    DrawCalculationSheet(painter, report, stamp);
+    DrawCalculationSheet(painter, report, stamp, check);
     if (!painter.end())
         return "Cannot write '" + path + "'";
     return {};

@@ -216,3 +216,7 @@ const char* PersianFaultText(ArithmeticFault fault) {
     }
     return "";
 }
+
+std::string PersianSheetFooter(int page, int pages) {
+    return "برگه محاسبات · صفحه " + std::to_string(page) + " از " + std::to_string(pages);
+}

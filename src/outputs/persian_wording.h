@@ -51,7 +51,6 @@ inline constexpr const char* NoResults = "بدون نتيجه:";
 // Followed by the scale, "1:10".
 inline constexpr const char* Scale = "مقياس";
 inline constexpr const char* DimensionsInCm = "ابعاد به cm";
-inline constexpr const char* SheetFooter = "برگه محاسبات · صفحه 1 از 1";
 // The clipboard table's columns.
 inline constexpr const char* Quantity = "كميت";
 inline constexpr const char* Value = "مقدار";
@@ -95,3 +94,6 @@ inline constexpr const char* ShapeFactorY = "ضريب شكل حول محور y";
 
 // The exponents that follow the window's seven captions (H, B, A, Ix, Iy, Wx, Wy).
 inline constexpr const char* WindowCaptionExponents[] = { "", "", "²", "⁴", "⁴", "³", "³" };
+
+// The sheet's footer: "برگه محاسبات · صفحه 1 از 2".
+[[nodiscard]] std::string PersianSheetFooter(int page, int pages);

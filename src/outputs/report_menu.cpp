@@ -3,6 +3,8 @@
 #include "about/product_info.h"
 #include "app/main_window.h"
 #include "app/qt_messages.h"
+#include "design/column_check_html.h"
+#include "details/column_check_window.h"
 #include "details/details_window.h"
 #include "outputs/calculation_sheet.h"
 #include "outputs/dialog_translation.h"
@@ -25,6 +27,7 @@ namespace {
 
 // The captions exactly as the users know them.
 const char* const DetailsCaption = "جزئيات محاسبات";
+const char* const ColumnCheckCaption = "كنترل ستون فشاري...";
 const char* const CopyCaption = "كپي نتايج";
 const char* const SaveSheetCaption = "ذخيره برگه محاسبات (PDF)...";
 const char* const PrintSheetCaption = "چاپ برگه محاسبات...";
@@ -53,6 +56,7 @@ QString WithSuffix(QString path, const QString& suffix) {
 ReportMenu::ReportMenu(TForm1& form)
     : QObject(&form)
     , DetailsAction(AddEntry(form, DetailsCaption, {}))
+    , ColumnCheckAction(AddEntry(form, ColumnCheckCaption, {}))
     , CopyAction(AddEntry(form, CopyCaption, QKeySequence::Copy))
     , SaveSheetAction(AddEntry(form, SaveSheetCaption, QKeySequence::Save))
     , PrintSheetAction(AddEntry(form, PrintSheetCaption, QKeySequence::Print))
@@ -66,6 +70,7 @@ ReportMenu::ReportMenu(TForm1& form)
     };
 
     connect(DetailsAction, &QAction::triggered, this, [this] { OpenDetails(); });
+    connect(ColumnCheckAction, &QAction::triggered, this, [this] { OpenColumnCheck(); });
     connect(CopyAction, &QAction::triggered, this, [this] { CopyResults(); });
     connect(SaveSheetAction, &QAction::triggered, this, [this] { AskAndSaveSheet(); });
     connect(PrintSheetAction, &QAction::triggered, this, [this] { AskAndPrintSheet(); });
@@ -76,8 +81,8 @@ ReportMenu::ReportMenu(TForm1& form)
     // otherwise look for and open for nothing.
     Menu = new QMenu(&form_);
     Menu->setObjectName(QStringLiteral("ReportContextMenu"));
-    Menu->addActions(
-        { DetailsAction, CopyAction, SaveSheetAction, PrintSheetAction, SaveDxfAction });
+    Menu->addActions({ DetailsAction, ColumnCheckAction, CopyAction, SaveSheetAction,
+        PrintSheetAction, SaveDxfAction });
     Menu->insertSeparator(CopyAction);
     Menu->insertSeparator(SaveSheetAction);
     Menu->insertSeparator(SaveDxfAction);
@@ -96,8 +101,8 @@ bool ReportMenu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     const bool ready = HasSection();
-    for (QAction* action :
-        { DetailsAction, CopyAction, SaveSheetAction, PrintSheetAction, SaveDxfAction })
+    for (QAction* action : { DetailsAction, ColumnCheckAction, CopyAction, SaveSheetAction,
+             PrintSheetAction, SaveDxfAction })
         action->setEnabled(ready);
     Menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
@@ -106,10 +111,34 @@ bool ReportMenu::eventFilter(QObject* watched, QEvent* event) {
 void ReportMenu::OpenDetails() {
     if (Details == nullptr) {
         Details = new DetailsWindow(form_);
+        // The details show the column check too, once it has its inputs.
+        Details->Appendix = [this](const SectionReport& report) {
+            const std::optional<ColumnCheckRun> run = WindowCheck(report);
+            return run ? ColumnCheckHtml(*run) : std::string();
+        };
         // The details window takes the shortcuts too, for when the user has clicked it.
         Details->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
     }
     Details->Open();
+}
+
+void ReportMenu::OpenColumnCheck() {
+    // Built when first asked for: most runs never check a column, and the start stays lean.
+    if (CheckWindow == nullptr) {
+        CheckWindow = new ColumnCheckWindow(form_);
+        connect(CheckWindow, &ColumnCheckWindow::EntryChanged, this, [this] {
+            if (Details->isVisible())
+                Details->Refresh();
+        });
+        CheckWindow->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
+    }
+    CheckWindow->Open();
+}
+
+std::optional<ColumnCheckRun> ReportMenu::WindowCheck(const SectionReport& report) const {
+    if (CheckWindow == nullptr)
+        return std::nullopt;
+    return CheckWindow->RunFor(report);
 }
 
 bool ReportMenu::HasSection() const {
@@ -135,8 +164,11 @@ bool ReportMenu::HasResults(const char* nothingDone) {
 }
 
 void ReportMenu::CopyResults() {
-    if (HasResults("Nothing copied"))
-        PutResultsOnClipboard(WindowReport(form_));
+    if (!HasResults("Nothing copied"))
+        return;
+    const SectionReport report = WindowReport(form_);
+    const std::optional<ColumnCheckRun> run = WindowCheck(report);
+    PutResultsOnClipboard(report, run ? &*run : nullptr);
 }
 
 bool ReportMenu::SaveSheet(const QString& path) {
@@ -144,7 +176,9 @@ bool ReportMenu::SaveSheet(const QString& path) {
     {
         // A failure is reported below, in the program's words only.
         const QtMessagesQuiet quiet;
-        error = WriteSheetPdf(WindowReport(form_), path.toStdString());
+        const SectionReport report = WindowReport(form_);
+        const std::optional<ColumnCheckRun> run = WindowCheck(report);
+        error = WriteSheetPdf(report, path.toStdString(), TodaysStamp(), run ? &*run : nullptr);
     }
     if (!error.empty()) {
         ReportFailure(QString::fromStdString(error));
@@ -166,7 +200,9 @@ bool ReportMenu::PrintSheet(QPaintDevice& page) {
         ReportFailure(QStringLiteral("The printer could not start the page."));
         return false;
     }
-    DrawCalculationSheet(painter, WindowReport(form_), TodaysStamp());
+    const SectionReport report = WindowReport(form_);
+    const std::optional<ColumnCheckRun> run = WindowCheck(report);
+    DrawCalculationSheet(painter, report, TodaysStamp(), run ? &*run : nullptr);
     return painter.end();
 }
 

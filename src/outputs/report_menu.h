@@ -3,6 +3,7 @@
 // The main window's context menu: the report leaves the window. Right-click anywhere but
 // in an edit box (those keep their own text menu), or the entries' shortcuts:
 //   جزئيات محاسبات                 the details window
+//   كنترل ستون فشاري...              the column check's window
 //   كپي نتايج  Ctrl+C                the values to the clipboard (tab-separated and HTML)
 //   ذخيره برگه محاسبات (PDF)...  Ctrl+S   the calculation sheet to a PDF file
 //   چاپ برگه محاسبات...  Ctrl+P         the calculation sheet to a printer
@@ -10,12 +11,17 @@
 // Every entry only reads the window's report; none changes the section or moves the focus
 // out of a box as a user would (a popup or another window is not a box exit).
 
+#include "report/section_report.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class ColumnCheckWindow;
 class DetailsWindow;
+struct ColumnCheckRun;
 class QAction;
 class QFileDialog;
 class QMenu;
@@ -33,12 +39,15 @@ public:
 
     QMenu* Menu;
     QAction* DetailsAction;
+    QAction* ColumnCheckAction;
     QAction* CopyAction;
     QAction* SaveSheetAction;
     QAction* PrintSheetAction;
     QAction* SaveDxfAction;
     // Null until the details entry first runs.
     DetailsWindow* Details = nullptr;
+    // Null until the column check is first opened.
+    ColumnCheckWindow* CheckWindow = nullptr;
 
     // The dialogs the entries ask through; tests and benchmarks replace them. An empty
     // file name or false cancels. AskSaveFileName runs MakeSaveDialog's dialog; an empty
@@ -64,6 +73,9 @@ protected:
 
 private:
     void OpenDetails();
+    void OpenColumnCheck();
+    // The column check of the window's report when its inputs have both lengths.
+    [[nodiscard]] std::optional<ColumnCheckRun> WindowCheck(const SectionReport& report) const;
     void AskAndSaveSheet();
     void AskAndPrintSheet();
     void AskAndSaveDxf();

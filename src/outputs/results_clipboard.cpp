@@ -1,20 +1,25 @@
 #include "outputs/results_clipboard.h"
 
+#include "outputs/column_check_quantities.h"
 #include "outputs/report_quantities.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-QMimeData* ResultsMimeData(const SectionReport& report) {
-    const std::vector<Quantity> quantities = ReportQuantities(report);
+QMimeData* ResultsMimeData(const SectionReport& report, const ColumnCheckRun* check) {
+    std::vector<Quantity> quantities = ReportQuantities(report);
+    if (check != nullptr && !quantities.empty()) {
+        const std::vector<Quantity> more = ColumnCheckQuantities(*check);
+        quantities.insert(quantities.end(), more.begin(), more.end());
+    }
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(QuantitiesTsv(quantities)));
     data->setHtml(QString::fromStdString(QuantitiesHtml(quantities)));
     return data;
 }
 
-void PutResultsOnClipboard(const SectionReport& report) {
+void PutResultsOnClipboard(const SectionReport& report, const ColumnCheckRun* check) {
     // The clipboard takes ownership of the data.
-    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(report));
+    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(report, check));
 }

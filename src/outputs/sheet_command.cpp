@@ -7,7 +7,7 @@
 #include <memory>
 
 std::string WriteSheetWithoutWindow(const SectionReport& report, const std::string& path,
-    const char* programName, const char* version) {
+    const char* programName, const char* version, const ColumnCheckRun* check) {
     // Qt's own warnings (a missing XDG_RUNTIME_DIR, a page that cannot start) would come
     // before or instead of the one line the command writes about a failure.
     const QtMessagesQuiet quiet;
@@ -20,5 +20,5 @@ std::string WriteSheetWithoutWindow(const SectionReport& report, const std::stri
     const auto application = std::make_unique<QGuiApplication>(count, arguments);
     QCoreApplication::setApplicationName(QString::fromUtf8(programName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(version));
-    return WriteSheetPdf(report, path);
+    return WriteSheetPdf(report, path, TodaysStamp(), check);
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+// The Persian wording of the column check's identifiers and captions, for the window, its
+// sheet and a web page built from the same core: each Persian sentence of the check exists
+// here once, written with the window's letter forms (Arabic yeh and kaf). Symbols, numbers
+// and units stay Latin inside the Persian text.
+
+#include "design/column_check.h"
+
+#include <string>
+#include <string_view>
+
+namespace CheckCaptions {
+inline constexpr const char* Title = "كنترل ستون فشاري";
+inline constexpr const char* Inputs = "مشخصات ورودي";
+inline constexpr const char* Fy = "تنش تسليم Fy";
+inline constexpr const char* E = "مدول الاستيسيته E";
+inline constexpr const char* KLx = "طول مؤثر حول محور x";
+inline constexpr const char* KLy = "طول مؤثر حول محور y";
+inline constexpr const char* BattenSpacing = "فاصله بستها a";
+inline constexpr const char* Connection = "نوع اتصال بستها";
+inline constexpr const char* TiePlates = "ابعاد بستها (اختياري)";
+inline constexpr const char* EndLength = "طول بست انتهايي";
+inline constexpr const char* IntermediateLength = "طول بست مياني";
+inline constexpr const char* TiePlateThickness = "ضخامت بست";
+inline constexpr const char* NoTiePlates = "داده نشده";
+inline constexpr const char* Elements = "اجزاء فشاري";
+inline constexpr const char* Slenderness = "لاغري";
+inline constexpr const char* Strength = "مقاومت فشاري";
+inline constexpr const char* TiePlateRules = "ضوابط بستها";
+inline constexpr const char* Notes = "يادداشتها";
+inline constexpr const char* Refused = "بدون مقاومت";
+inline constexpr const char* NoLengths
+    = "براي كنترل ستون، طولهاي مؤثر حول هر دو محور را وارد كنيد.";
+// The section's values the check starts from, and the chain to the strength.
+inline constexpr const char* Area = "سطح مقطع A";
+inline constexpr const char* Ix = "ممان اينرسي Ix";
+inline constexpr const char* Iy = "ممان اينرسي Iy";
+inline constexpr const char* Rx = "شعاع ژيراسيون rx";
+inline constexpr const char* Ry = "شعاع ژيراسيون ry";
+inline constexpr const char* SlendernessX = "لاغري حول محور x";
+inline constexpr const char* SlendernessY = "لاغري حول محور y";
+inline constexpr const char* ComponentRadius = "شعاع ژيراسيون يك نيمرخ ri";
+inline constexpr const char* ComponentSlenderness = "لاغري يك نيمرخ بين بستها";
+inline constexpr const char* Ki = "ضريب Ki";
+inline constexpr const char* BattenEquationUsed = "رابطه لاغري اصلاح شده";
+inline constexpr const char* ModifiedSlenderness = "لاغري اصلاح شده حول محور y";
+inline constexpr const char* GoverningAxis = "محور حاكم";
+inline constexpr const char* GoverningSlenderness = "لاغري حاكم";
+inline constexpr const char* Fe = "تنش كمانش الاستيك Fe";
+inline constexpr const char* Fcr = "تنش بحراني Fcr";
+inline constexpr const char* FcrEquationUsed = "رابطه Fcr";
+inline constexpr const char* EffectiveArea = "سطح مؤثر Ae";
+inline constexpr const char* Pn = "مقاومت فشاري اسمي Pn";
+inline constexpr const char* PhiPn = "مقاومت فشاري طراحي φcPn";
+inline constexpr const char* PnOverOmega = "مقاومت مجاز Pn/Ωc";
+// The element table's and the rule table's column heads.
+inline constexpr const char* Element = "جزء";
+inline constexpr const char* TableCase = "حالت";
+inline constexpr const char* Count = "تعداد";
+inline constexpr const char* SlenderElement = "لاغر";
+inline constexpr const char* Rule = "ضابطه";
+inline constexpr const char* RuleValue = "مقدار";
+inline constexpr const char* RuleLimit = "حد";
+inline constexpr const char* RuleResult = "نتيجه";
+inline constexpr const char* Yes = "بله";
+inline constexpr const char* No = "خير";
+inline constexpr const char* Passes = "برقرار";
+inline constexpr const char* Fails = "برقرار نيست";
+inline constexpr const char* NotGiven = "ابعاد داده نشده";
+} // namespace CheckCaptions
+
+// "جوشي", "پيچ پيش تنيده", "پيچ معمولي".
+[[nodiscard]] std::string_view ConnectionTextFa(TieConnection connection);
+// "بال نيمرخ", "جان نيمرخ", ...
+[[nodiscard]] std::string_view ElementNameFa(ElementKind kind);
+// What a check line asks, in words; its formula follows in CheckRuleFormula.
+[[nodiscard]] std::string_view CheckRuleTextFa(CheckRule rule);
+// The rule as a Latin formula: "a/ri ≤ ¾ KL/r", "≥ g", ...
+[[nodiscard]] std::string_view CheckRuleFormula(CheckRule rule);
+// One sentence, with the note's number where it has one.
+[[nodiscard]] std::string NoteTextFa(const ColumnNote& note);
+// Why there is no strength, one sentence.
+[[nodiscard]] std::string RefusalTextFa(const ColumnRefusal& refusal);

@@ -1,0 +1,165 @@
+#include "details/column_check_window.h"
+
+#include "app/bundled_fonts.h"
+#include "app/main_window.h"
+#include "design/column_check_html.h"
+#include "design/column_check_text_fa.h"
+#include "details/beside_main_window.h"
+#include "outputs/window_report.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// A number box: Latin digits typed left to right inside the right-to-left form.
+QLineEdit* NumberBox(QWidget* parent, const char* name, const std::string& text) {
+    auto* box = new QLineEdit(QString::fromStdString(text), parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(90);
+    return box;
+}
+
+} // namespace
+
+ColumnCheckWindow::ColumnCheckWindow(TForm1& form)
+    : QWidget(&form, Qt::Window)
+    , form_(form)
+    , view_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("ColumnCheckWindow"));
+    setWindowTitle(Utf8(CheckCaptions::Title));
+    // Showing and updating it leaves the keyboard focus in the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The program's Latin face, Persian from its companion, as the details window.
+    QFont font = LatinCaptionFont();
+    font.setPixelSize(13);
+    setFont(font);
+
+    auto* inputs = new QWidget(this);
+    inputs->setLayoutDirection(Qt::RightToLeft);
+    auto* grid = new QGridLayout(inputs);
+    grid->setContentsMargins(8, 8, 8, 4);
+    grid->setHorizontalSpacing(6);
+    FyBox = NumberBox(inputs, "FyBox", entry_.Fy);
+    KLxBox = NumberBox(inputs, "KLxBox", entry_.KLx);
+    KLyBox = NumberBox(inputs, "KLyBox", entry_.KLy);
+    SpacingBox = NumberBox(inputs, "SpacingBox", entry_.BattenSpacing);
+    EndLengthBox = NumberBox(inputs, "EndLengthBox", entry_.EndLength);
+    IntermediateLengthBox = NumberBox(inputs, "IntermediateLengthBox", entry_.IntermediateLength);
+    ThicknessBox = NumberBox(inputs, "ThicknessBox", entry_.TiePlateThickness);
+    ConnectionBox = new QComboBox(inputs);
+    ConnectionBox->setObjectName(QStringLiteral("ConnectionBox"));
+    for (const TieConnection connection :
+        { TieConnection::Welded, TieConnection::Pretensioned, TieConnection::SnugTight })
+        ConnectionBox->addItem(QString::fromUtf8(ConnectionTextFa(connection).data(),
+                                   static_cast<qsizetype>(ConnectionTextFa(connection).size())),
+            static_cast<int>(connection));
+
+    // Two columns of caption, box and unit: the lengths on the right, the tie plates left.
+    struct Field {
+        const char* Caption;
+        QWidget* Box;
+        const char* Unit;
+    };
+    const std::array<std::array<Field, 4>, 2> columns { {
+        { { { CheckCaptions::Fy, FyBox, "MPa" }, { CheckCaptions::KLx, KLxBox, "cm" },
+            { CheckCaptions::KLy, KLyBox, "cm" },
+            { CheckCaptions::BattenSpacing, SpacingBox, "cm" } } },
+        { { { CheckCaptions::Connection, ConnectionBox, "" },
+            { CheckCaptions::EndLength, EndLengthBox, "cm" },
+            { CheckCaptions::IntermediateLength, IntermediateLengthBox, "cm" },
+            { CheckCaptions::TiePlateThickness, ThicknessBox, "cm" } } },
+    } };
+    for (int column = 0; column < 2; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            const Field& field
+                = columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            grid->addWidget(new QLabel(Utf8(field.Caption), inputs), row, column * 4);
+            grid->addWidget(field.Box, row, column * 4 + 1);
+            grid->addWidget(new QLabel(Utf8(field.Unit), inputs), row, column * 4 + 2);
+        }
+    }
+    grid->setColumnMinimumWidth(3, 16);
+    grid->setColumnStretch(7, 1);
+    Message = new QLabel(inputs);
+    Message->setObjectName(QStringLiteral("CheckMessage"));
+    Message->setWordWrap(true);
+    Message->setStyleSheet(QStringLiteral("color: #b00000"));
+    grid->addWidget(Message, 4, 0, 1, 8);
+
+    view_->setObjectName(QStringLiteral("ColumnCheckView"));
+    view_->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(inputs);
+    layout->addWidget(view_, 1);
+    resize(660, 760);
+
+    for (QLineEdit* box :
+        { FyBox, KLxBox, KLyBox, SpacingBox, EndLengthBox, IntermediateLengthBox, ThicknessBox })
+        connect(box, &QLineEdit::editingFinished, this, [this] { TakeEntry(); });
+    connect(ConnectionBox, &QComboBox::activated, this, [this] { TakeEntry(); });
+    connect(&form_, &TForm1::ActionDone, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+}
+
+void ColumnCheckWindow::Open() {
+    Refresh();
+    if (!isVisible()) {
+        PlaceBesideMainWindow(*this, form_);
+        show();
+    }
+    raise();
+}
+
+std::optional<ColumnCheckRun> ColumnCheckWindow::RunFor(const SectionReport& report) const {
+    return CheckOfEntry(report, entry_);
+}
+
+void ColumnCheckWindow::TakeEntry() {
+    ColumnCheckEntry entry;
+    entry.Fy = FyBox->text().toStdString();
+    entry.KLx = KLxBox->text().toStdString();
+    entry.KLy = KLyBox->text().toStdString();
+    entry.BattenSpacing = SpacingBox->text().toStdString();
+    entry.Connection = static_cast<TieConnection>(ConnectionBox->currentData().toInt());
+    entry.EndLength = EndLengthBox->text().toStdString();
+    entry.IntermediateLength = IntermediateLengthBox->text().toStdString();
+    entry.TiePlateThickness = ThicknessBox->text().toStdString();
+    const bool changed = entry != entry_;
+    entry_ = entry;
+    Refresh();
+    if (changed)
+        emit EntryChanged();
+}
+
+void ColumnCheckWindow::Refresh() {
+    const std::optional<ColumnCheckRun> run = RunFor(WindowReport(form_));
+    // A value out of its bounds or no number at all is named beside the boxes, too.
+    QString message;
+    if (run && run->Check.Refusal && run->Check.Refusal->Kind == RefusalKind::InvalidInput)
+        message = QString::fromStdString(RefusalTextFa(*run->Check.Refusal));
+    Message->setText(message);
+    Message->setVisible(!message.isEmpty());
+
+    // The reader keeps their place in the text.
+    const int position = view_->verticalScrollBar()->value();
+    html_ = QString::fromStdString(
+        "<html><body>\n" + (run ? ColumnCheckHtml(*run) : NoLengthsHtml()) + "</body></html>\n");
+    view_->setHtml(html_);
+    view_->verticalScrollBar()->setValue(position);
+}

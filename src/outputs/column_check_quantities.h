@@ -1,0 +1,12 @@
+#pragma once
+
+// The column check's values for the clipboard, one quantity a row as the report's are.
+
+#include "design/column_check_entry.h"
+#include "outputs/report_quantities.h"
+
+#include <vector>
+
+// The inputs, the slenderness chain, Fcr, Ae and the strengths in kN and tf; the inputs
+// alone for a refusal, nothing for a refused input.
+[[nodiscard]] std::vector<Quantity> ColumnCheckQuantities(const ColumnCheckRun& run);

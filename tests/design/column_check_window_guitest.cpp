@@ -1,0 +1,317 @@
+#include "app/main_window.h"
+#include "design/column_check_rows.h"
+#include "design/column_check_text.h"
+#include "design/column_check_text_fa.h"
+#include "details/column_check_window.h"
+#include "details/details_window.h"
+#include "outputs/report_menu.h"
+#include "outputs/sheet_number.h"
+#include "outputs/window_report.h"
+#include "report/report_number.h"
+#include "support/gui_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+// The column check as the window gives it: its own window from the context menu, the
+// sheet's second page, the details and the clipboard, driven through the real window with
+// the real profile table.
+class ColumnCheckWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensFollowsAndLeavesTheFocus();
+    void badInputsAndRefusalsSayWhy_data();
+    void badInputsAndRefusalsSayWhy();
+    void sheetDetailsAndClipboardGainTheCheck();
+
+private:
+    std::unique_ptr<TemporaryWorkingDirectory> directory;
+    std::unique_ptr<MessageBoxWatcher> messages;
+    std::unique_ptr<TForm1> w;
+    ReportMenu* menu = nullptr;
+    ColumnCheckWindow* check = nullptr;
+};
+
+namespace {
+
+// The entry as the issue gives it, byte for byte (Arabic kaf and yeh).
+const char* const CheckCaption
+    = "\u0643\u0646\u062a\u0631\u0644 \u0633\u062a\u0648\u0646 \u0641\u0634\u0627\u0631\u064a...";
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PageText(const QString& path, int page) {
+    const QString number = QString::number(page);
+    return RunTool(QStringLiteral("pdftotext"),
+        { QStringLiteral("-layout"), "-f", number, "-l", number, path, "-" });
+}
+
+ColumnCheck CheckOf(const TForm1& w, double klx, double kly, std::optional<double> a = {}) {
+    ColumnCheckInput input;
+    input.KLx = klx;
+    input.KLy = kly;
+    input.BattenSpacing = a;
+    return CheckColumn(WindowReport(w), input);
+}
+
+// A double IPE 200 at its default axis distance, joined by tie plates only.
+void BattenedPair(TForm1& w) {
+    ChooseListItem(w.ui.ProfilType, "IPE");
+    ChooseListItem(w.ui.ProfilNumber, "200");
+    ClickControl(w.ui.DoubleButton);
+}
+
+} // namespace
+
+void ColumnCheckWindowTest::init() {
+    directory = std::make_unique<TemporaryWorkingDirectory>();
+    QVERIFY(QFile::copy(ZELMORA_TABLE_FILE, QDir(directory->Path()).filePath("kalbor.klb")));
+    messages = std::make_unique<MessageBoxWatcher>();
+    w = std::make_unique<TForm1>();
+    menu = InstallReportMenu(*w);
+    menu->AskSaveFileName = [](const QString&, const QString&) { return QString(); };
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void ColumnCheckWindowTest::cleanup() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QCOMPARE(messages->Texts, QStringList());
+    w.reset();
+    messages.reset();
+    directory.reset();
+}
+
+void ColumnCheckWindowTest::opensFollowsAndLeavesTheFocus() {
+    // The entry stands second, after the details, and opens with the main window's section.
+    QMenu* popup = menu->Menu;
+    QCOMPARE(popup->actions().at(1), menu->ColumnCheckAction);
+    QCOMPARE(menu->ColumnCheckAction->text(), QString::fromUtf8(CheckCaption));
+    ChooseListItem(w->ui.ProfilType, "IPE");
+    ClickControl(w->ui.HorPlates);
+    TypeAndEnter(w->ui.HorBBox, "12");
+    TypeAndEnter(w->ui.HorTBox, "1");
+    QTest::mouseClick(w->ui.HorBBox, Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, w->ui.HorBBox);
+
+    menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(check));
+    QVERIFY(check->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Placed as the details window is: on the main window's screen, whole.
+    QVERIFY(w->screen()->availableGeometry().contains(check->frameGeometry()));
+    QVERIFY(check->Html().contains(QString::fromUtf8(CheckCaptions::NoLengths)));
+    QVERIFY(check->Message->isHidden());
+    // Window systems honour the attribute; the offscreen platform activates every window it
+    // shows, so the main window gets back what such a system would have left it.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.get());
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    // The lengths turn the check on: the strength of the section as the engine gives it.
+    TypeAndEnter(check->KLxBox, "300");
+    TypeAndEnter(check->KLyBox, "250");
+    const ColumnCheck before = CheckOf(*w, 300, 250);
+    QVERIFY(!before.Refusal);
+    QVERIFY2(check->Html().contains(Utf8(ReadableNumber(before.PhiPn, 4)) + " kN"),
+        qPrintable(check->Html()));
+
+    // An action in the main window: the check follows, the focus stays where it was.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.get());
+    TypeAndEnter(w->ui.HorBBox, "16");
+    const ColumnCheck after = CheckOf(*w, 300, 250);
+    QVERIFY(ReadableNumber(after.PhiPn, 4) != ReadableNumber(before.PhiPn, 4));
+    QVERIFY(check->Html().contains(Utf8(ReadableNumber(after.PhiPn, 4)) + " kN"));
+    QVERIFY(!check->Html().contains(Utf8(ReadableNumber(before.PhiPn, 4)) + " kN"));
+    QCOMPARE(QApplication::activeWindow(), w.get());
+    QCOMPARE(QApplication::focusWidget(), w->ui.HorBBox);
+    // The inputs stay for the run: closed and opened again, the window shows the same.
+    check->close();
+    menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
+    QCOMPARE(check->KLyBox->text(), QStringLiteral("250"));
+    QVERIFY(check->Html().contains(Utf8(ReadableNumber(after.PhiPn, 4)) + " kN"));
+}
+
+void ColumnCheckWindowTest::badInputsAndRefusalsSayWhy_data() {
+    QTest::addColumn<bool>("battened");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<int>("field");
+    const int invalid = static_cast<int>(RefusalKind::InvalidInput);
+    QTest::newRow("Fy below 1") << false << "FyBox"
+                                << "0" << invalid << static_cast<int>(CheckInputField::Fy);
+    QTest::newRow("Fy not a number") << false << "FyBox"
+                                     << "24O" << invalid << static_cast<int>(CheckInputField::Fy);
+    QTest::newRow("KLx negative") << false << "KLxBox"
+                                  << "-300" << invalid << static_cast<int>(CheckInputField::KLx);
+    QTest::newRow("a with a comma")
+        << true << "SpacingBox"
+        << "2,5" << invalid << static_cast<int>(CheckInputField::BattenSpacing);
+    QTest::newRow("one tie plate size of three")
+        << true << "EndLengthBox"
+        << "20" << invalid << static_cast<int>(CheckInputField::TiePlates);
+    QTest::newRow("a pair without cover plates and no a")
+        << true << "SpacingBox"
+        << "" << static_cast<int>(RefusalKind::BattenSpacingMissing) << 0;
+}
+
+void ColumnCheckWindowTest::badInputsAndRefusalsSayWhy() {
+    QFETCH(bool, battened);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, refusal);
+    QFETCH(int, field);
+    if (battened)
+        BattenedPair(*w);
+    menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(check));
+    TypeAndEnter(check->KLxBox, "300");
+    TypeAndEnter(check->KLyBox, "300");
+    TypeAndEnter(check->SpacingBox, battened ? "60" : "");
+    auto* edit = check->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    TypeAndEnter(edit, text);
+
+    const ColumnRefusal expected { .Kind = static_cast<RefusalKind>(refusal),
+        .Input = static_cast<CheckInputField>(field) };
+    const QString message = Utf8(RefusalTextFa(expected));
+    QVERIFY2(check->Html().contains(message), qPrintable(check->Html()));
+    // No strength is shown, and a bad value is named beside the boxes too.
+    QVERIFY(!check->Html().contains(QString::fromUtf8(CheckCaptions::PhiPn)));
+    const bool input = expected.Kind == RefusalKind::InvalidInput;
+    QCOMPARE(check->Message->isVisible(), input);
+    if (input)
+        QCOMPARE(check->Message->text(), message);
+    // Put right, the check comes back.
+    TypeAndEnter(edit, box == "FyBox" ? "240" : box == "KLxBox" ? "300" : "60");
+    if (box == "EndLengthBox")
+        TypeAndEnter(edit, "");
+    QVERIFY(check->Message->isHidden());
+    QVERIFY2(
+        check->Html().contains(QString::fromUtf8(CheckCaptions::PhiPn)), qPrintable(check->Html()));
+}
+
+void ColumnCheckWindowTest::sheetDetailsAndClipboardGainTheCheck() {
+    BattenedPair(*w);
+    menu->ColumnCheckAction->trigger();
+    check = menu->CheckWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(check));
+    TypeAndEnter(check->KLxBox, "400");
+    TypeAndEnter(check->KLyBox, "400");
+    TypeAndEnter(check->SpacingBox, "80");
+    check->ConnectionBox->setCurrentIndex(1);
+    emit check->ConnectionBox->activated(1);
+    TypeAndEnter(check->EndLengthBox, "20");
+    TypeAndEnter(check->IntermediateLengthBox, "12");
+    TypeAndEnter(check->ThicknessBox, "0.8");
+    ColumnCheckInput input;
+    input.KLx = 400;
+    input.KLy = 400;
+    input.BattenSpacing = 80;
+    input.Connection = TieConnection::Pretensioned;
+    input.TiePlates = TiePlateSizes { 20, 12, 0.8 };
+    const ColumnCheck expected = CheckColumn(WindowReport(*w), input);
+    QVERIFY(!expected.Refusal);
+    QVERIFY(expected.Battens);
+    QCOMPARE(expected.Checks.size(), std::size_t { 4 });
+
+    // The README's picture of the window.
+    if (const QString picture = qEnvironmentVariable("ZELMORA_CHECK_PICTURE"); !picture.isEmpty())
+        check->grab().save(picture);
+
+    // The sheet: the check on a second page, its numbers searchable.
+    const QString sheet = QDir(directory->Path()).filePath("sheet.pdf");
+    menu->AskSaveFileName = [&sheet](const QString&, const QString&) { return sheet; };
+    menu->SaveSheetAction->trigger();
+    QVERIFY(RunTool("pdfinfo", { sheet }).contains(QRegularExpression("Pages:\\s+2\\n")));
+    if (const QString copy = qEnvironmentVariable("ZELMORA_CHECK_SHEET"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(sheet, copy);
+    }
+    QVERIFY(PageText(sheet, 1).contains("page 1 of 2"));
+    const QString second = PageText(sheet, 2);
+    QStringList values { "page 2 of 2", "AISC 360-16", "IPE 200",
+        Utf8(std::string(BattenEquationName(expected.Battens->Equation))) };
+    for (const double value : { expected.Fcr, expected.Ae, expected.PhiPn,
+             TonnesForce(expected.PhiPn), expected.PnOverOmega, expected.Battens->KLrM,
+             expected.Battens->ARi, expected.Elements.front().Ratio })
+        values << Utf8(SheetNumber(value));
+    for (const QString& value : values)
+        QVERIFY2(second.contains(value), qPrintable(value + " not in\n" + second));
+    // Printing draws the same two pages.
+    const QString printed = QDir(directory->Path()).filePath("printed.pdf");
+    menu->AskPrinter = [&printed](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    menu->PrintSheetAction->trigger();
+    QCOMPARE(PageText(printed, 2), second);
+    const QString fonts = RunTool("pdffonts", { sheet });
+    for (const QString& row : fonts.split('\n', Qt::SkipEmptyParts).mid(2))
+        QVERIFY2(
+            row.startsWith("DejaVuSansCondensed") || row.startsWith("Carlito"), qPrintable(row));
+
+    // The details window: the check after the report.
+    menu->DetailsAction->trigger();
+    QVERIFY(menu->Details->Html().contains(Utf8(CheckTitle(expected))));
+    QVERIFY(menu->Details->Html().contains(Utf8(ReadableNumber(expected.PhiPn, 4)) + " kN"));
+
+    // The clipboard: the check's quantities after the report's.
+    menu->CopyAction->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    for (const QString& line : { "phi_Pn\t" + Utf8(RoundTripNumber(expected.PhiPn)) + "\tkN",
+             "phi_Pn\t" + Utf8(RoundTripNumber(TonnesForce(expected.PhiPn))) + "\ttf",
+             "KLr_m\t" + Utf8(RoundTripNumber(expected.Battens->KLrM)) + "\t",
+             QStringLiteral("a\t80\tcm") })
+        QVERIFY2(lines.contains(line), qPrintable(line));
+    QVERIFY(QApplication::clipboard()->mimeData()->html().contains("<td>phi_Pn</td>"));
+
+    // Without lengths the check leaves every view, and the details follow at once.
+    TypeAndEnter(check->KLyBox, "");
+    QVERIFY(!menu->Details->Html().contains(Utf8(CheckTitle(expected))));
+    menu->SaveSheetAction->trigger();
+    QVERIFY(RunTool("pdfinfo", { sheet }).contains(QRegularExpression("Pages:\\s+1\\n")));
+    menu->CopyAction->trigger();
+    QVERIFY(!QApplication::clipboard()->text().contains("phi_Pn"));
+}
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ColumnCheckWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "column_check_window_guitest.moc"
