@@ -459,7 +459,7 @@ void DrawFooter(SheetPainter& sheet, int pages) {
     sheet.SetPen(0.3);
     sheet.Line(Margin, y, Margin + ContentWidth, y);
     sheet.Latin({ Margin, y + 0.5, ContentWidth, 4 }, Text(ProductTitle), 7);
-    sheet.Persian({ Margin, y + 0.5, ContentWidth, 4 }, Utf8(PersianSheetFooter(1, pages)), 7, false);
+    sheet.Persian({ Margin, y + 0.5, ContentWidth, 4 }, Text(PersianSheetFooter(1, pages)), 7, false);
 }
 
 } // namespace
