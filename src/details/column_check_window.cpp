@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -89,6 +90,13 @@ ColumnCheckWindow::ColumnCheckWindow(TForm1& form)
             grid->addWidget(field.Box, row, column * 4 + 1);
             grid->addWidget(new QLabel(Utf8(field.Unit), inputs), row, column * 4 + 2);
         }
+    }
+    // Tab goes down the lengths, then down the tie plates.
+    QWidget* previous = FyBox;
+    for (QWidget* next : std::initializer_list<QWidget*> { KLxBox, KLyBox, SpacingBox,
+             ConnectionBox, EndLengthBox, IntermediateLengthBox, ThicknessBox }) {
+        setTabOrder(previous, next);
+        previous = next;
     }
     grid->setColumnMinimumWidth(3, 16);
     grid->setColumnStretch(7, 1);

@@ -136,6 +136,15 @@ void ColumnCheckWindowTest::opensFollowsAndLeavesTheFocus() {
     QTRY_COMPARE(QApplication::activeWindow(), w.get());
     QCOMPARE(QApplication::focusWidget(), focused);
 
+    // Tab runs down the lengths, then down the tie plates.
+    QWidget* box = check->FyBox;
+    QStringList order;
+    for (int i = 0; i < 8; ++i, box = box->nextInFocusChain())
+        order << box->objectName();
+    QCOMPARE(order,
+        QStringList({ "FyBox", "KLxBox", "KLyBox", "SpacingBox", "ConnectionBox", "EndLengthBox",
+            "IntermediateLengthBox", "ThicknessBox" }));
+
     // The lengths turn the check on: the strength of the section as the engine gives it.
     TypeAndEnter(check->KLxBox, "300");
     TypeAndEnter(check->KLyBox, "250");
