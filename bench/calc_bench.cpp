@@ -97,6 +97,24 @@ std::string WriteBatch(const std::string& directory, int rows) {
     return path;
 }
 
+// The same mix with the column check on every row; a pair without cover plate gets tie plates.
+std::string WriteCheckedBatch(const std::string& directory, int rows) {
+    std::string path = directory + "/checked-" + std::to_string(rows) + ".csv";
+    std::ofstream out(path);
+    out << "series,size,double,plates,top,bottom,sides,last-edited,klx,kly,battens,connection\n";
+    static const char* const cases[] = {
+        "IPE,300,yes,30x1.2,,,28x1,,300,300,,",
+        "IPB,200,,,30x2,,,,400,250,,",
+        "INP,240,25,,,20x1.5,20x1,hor,350,350,,",
+        "IPE,400,,40x2,,,,,500,300,,",
+        "IPB,300,yes,,,,,,600,600,60,snug",
+        "INP,500,,30x2,,,55x1,hor,450,450,,",
+    };
+    for (int i = 0; i < rows; ++i)
+        out << cases[i % 6] << '\n';
+    return path;
+}
+
 struct Program {
     const char* Name;
     std::vector<std::string> Words;
@@ -191,12 +209,32 @@ int main(int argc, char** argv) {
             std::remove(batch.c_str());
         }
     }
+    // The column check on every row of the largest batch, this build only.
+    double checkedSeconds = 0;
+    {
+        const std::string batch = WriteCheckedBatch(directory, sizes[1]);
+        std::vector<double> times;
+        std::vector<double> cpu;
+        for (int i = 0; i < 5; ++i) {
+            if (!RunOnce({ calc, "--table", table, "--batch", batch }, sample)) {
+                std::fprintf(stderr, "the batch with the column check failed\n");
+                return 1;
+            }
+            times.push_back(sample.Milliseconds / 1e3);
+            cpu.push_back(sample.CpuMilliseconds / 1e3);
+        }
+        checkedSeconds = Median(times);
+        std::printf("batch of %d cases with the column check, --format json, median of 5: %.3f s "
+                    "wall, %.3f s CPU (target <= %.0f s)\n",
+            sizes[1], checkedSeconds, Median(cpu), kBatchTargetS);
+        std::remove(batch.c_str());
+    }
     rmdir(directory.c_str());
     std::printf("JSON: peak RSS growth from 10,000 to 100,000 cases: %+.2f MiB (target <= %.0f "
                 "MiB)\n",
         peak[1] - peak[0], kBatchMemoryGrowthMiB);
 
     const bool met = extraMs <= kStartTargetMs && seconds[1] <= kBatchTargetS
-        && peak[1] - peak[0] <= kBatchMemoryGrowthMiB;
+        && checkedSeconds <= kBatchTargetS && peak[1] - peak[0] <= kBatchMemoryGrowthMiB;
     return met ? 0 : 3;
 }

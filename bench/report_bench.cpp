@@ -1,3 +1,4 @@
+#include "design/column_check.h"
 #include "report/report_formats.h"
 #include "report/section_report.h"
 #include "worked_example.h"
@@ -87,11 +88,38 @@ void BM_MakeSectionReportWithPlasticValues(benchmark::State& run) {
     }
 }
 
+// The column check of a made report: what it adds to each report that asks for it. Cases as
+// BM_MakeSectionReport; 12 is a battened pair (the double arrangement without plates).
+void BM_CheckColumn(benchmark::State& run) {
+    const bool battened = run.range(0) == 12;
+    const SectionCase& c = WorkedExample[battened ? 0 : static_cast<std::size_t>(run.range(0))];
+    SectionSetup setup = c.Setup;
+    if (battened) {
+        setup.IsDouble = true;
+        setup.AxisDist = 20;
+    }
+    run.SetLabel(battened ? "double, tie plates" : c.Name);
+    SectionState state;
+    ApplySetup(setup, state);
+    (void)ComputeSection(state, setup.IsDouble);
+    const SectionReport report
+        = MakeSectionReport(state, setup.IsDouble, { "IPE", 200 }, "kalbor.klb");
+    ColumnCheckInput input;
+    input.KLx = 300;
+    input.KLy = 300;
+    input.BattenSpacing = 60;
+    for (auto _ : run) {
+        ColumnCheck check = CheckColumn(report, input);
+        benchmark::DoNotOptimize(check);
+    }
+}
+
 // Cases: no plates (0), one cover plate in the double arrangement (5, a note), two plates and
 // side plates (11).
 BENCHMARK(BM_MakeSectionReport)->Arg(0)->Arg(5)->Arg(11);
 BENCHMARK(BM_MakeSectionReportWithPlasticValues)->DenseRange(0, 3);
 BENCHMARK(BM_ReportJson)->Arg(0)->Arg(5)->Arg(11);
 BENCHMARK(BM_CsvRow)->Arg(0)->Arg(5)->Arg(11);
+BENCHMARK(BM_CheckColumn)->Arg(0)->Arg(5)->Arg(11)->Arg(12);
 
 } // namespace

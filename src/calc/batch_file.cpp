@@ -9,7 +9,7 @@ struct ColumnName {
     std::string_view Name;
 };
 
-constexpr std::array<ColumnName, 10> ColumnNames { {
+constexpr std::array<ColumnName, 16> ColumnNames { {
     { BatchColumn::Series, "series" },
     { BatchColumn::Size, "size" },
     { BatchColumn::Double, "double" },
@@ -20,6 +20,12 @@ constexpr std::array<ColumnName, 10> ColumnNames { {
     { BatchColumn::Sides, "sides" },
     { BatchColumn::SideDist, "side-dist" },
     { BatchColumn::LastEdited, "last-edited" },
+    { BatchColumn::Fy, "fy" },
+    { BatchColumn::Klx, "klx" },
+    { BatchColumn::Kly, "kly" },
+    { BatchColumn::Battens, "battens" },
+    { BatchColumn::Connection, "connection" },
+    { BatchColumn::TiePlates, "tie-plates" },
 } };
 
 std::string_view Trim(std::string_view text) {
@@ -179,7 +185,31 @@ BatchRow ReadBatchRow(const BatchHeader& header, std::string_view line) {
             case BatchColumn::LastEdited:
                 o.LastEdited = std::move(cell);
                 break;
+            case BatchColumn::Fy:
+                o.Fy = std::move(cell);
+                break;
+            case BatchColumn::Klx:
+                o.Klx = std::move(cell);
+                break;
+            case BatchColumn::Kly:
+                o.Kly = std::move(cell);
+                break;
+            case BatchColumn::Battens:
+                o.Battens = std::move(cell);
+                break;
+            case BatchColumn::Connection:
+                o.Connection = std::move(cell);
+                break;
+            case BatchColumn::TiePlates:
+                o.TiePlates = std::move(cell);
+                break;
         }
     }
     return row;
+}
+
+bool AsksForColumnCheck(const BatchHeader& header) {
+    return std::any_of(header.Columns.begin(), header.Columns.end(), [](BatchColumn column) {
+        return column == BatchColumn::Klx || column == BatchColumn::Kly;
+    });
 }

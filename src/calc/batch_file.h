@@ -1,7 +1,8 @@
 #pragma once
 
 // The batch file: CSV with a header row naming the columns series, size, double, plates,
-// top, bottom, plate-dist, sides, side-dist, last-edited (any order, only those used);
+// top, bottom, plate-dist, sides, side-dist, last-edited and the column check's fy, klx, kly,
+// battens, connection, tie-plates (any order, only those used);
 // each further line one case, an empty cell an absent option.
 
 #include "calc/case_options.h"
@@ -23,6 +24,12 @@ enum class BatchColumn {
     Sides,
     SideDist,
     LastEdited,
+    Fy,
+    Klx,
+    Kly,
+    Battens,
+    Connection,
+    TiePlates,
 };
 
 struct BatchHeader {
@@ -31,6 +38,10 @@ struct BatchHeader {
 };
 
 [[nodiscard]] BatchHeader ParseBatchHeader(std::string_view line);
+
+// True when the header names a column of the column check's effective lengths: its CSV
+// output then carries the check's columns.
+[[nodiscard]] bool AsksForColumnCheck(const BatchHeader& header);
 
 // The cells of one CSV line: separated by commas, white space around a cell dropped, a
 // cell in double quotes may hold commas and "" for a quote. Error set for an unclosed

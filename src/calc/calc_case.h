@@ -3,6 +3,7 @@
 // One calculation as the command line or a batch row asks for it: the profile, the
 // arrangement, and the texts the user types into the window's boxes.
 
+#include "design/column_check.h"
 #include "report/section_report.h"
 
 #include <optional>
@@ -31,4 +32,6 @@ struct CalcCase {
     std::optional<std::string> PlateDistance;
     std::optional<std::string> SideDistance;
     LastEditedGroup LastEdited = LastEditedGroup::Vertical;
+    // The column check's inputs, when it was asked for.
+    std::optional<ColumnCheckInput> Column;
 };

@@ -25,27 +25,35 @@ CaseRun RunCase(const CalcCase& calc, ProfileTableFile& table, const std::string
                 "the table file " + tableName + " has no row for " + profile
                     + (table.HasSeries(calc.Choice.Series)
                             ? " (or is damaged there)"
-                            : ": it holds no " + calc.Choice.Series + " table") };
+                            : ": it holds no " + calc.Choice.Series + " table"),
+                std::nullopt };
         case ReplayStatus::Fault:
             return { std::nullopt,
-                profile + ": the computation failed: " + std::string(FaultMessage(replay.Fault)) };
+                profile + ": the computation failed: " + std::string(FaultMessage(replay.Fault)),
+                std::nullopt };
     }
     SectionReport report = MakeSectionReport(panel.State, calc.IsDouble, calc.Choice, tableName);
     if (report.Fault != ArithmeticFault::None)
         return { std::nullopt,
             profile
-                + ": the report's computation failed: " + std::string(FaultMessage(report.Fault)) };
-    return { std::move(report), {} };
+                + ": the report's computation failed: " + std::string(FaultMessage(report.Fault)),
+            std::nullopt };
+    std::optional<ColumnCheck> column;
+    if (calc.Column)
+        column = CheckColumn(report, *calc.Column);
+    return { std::move(report), {}, std::move(column) };
 }
 
-std::string FormatCase(const SectionReport& report, OutputFormat format) {
+std::string FormatCase(
+    const SectionReport& report, OutputFormat format, const ColumnCheck* column) {
     switch (format) {
         case OutputFormat::Text:
-            return ReportText(report);
+            return ReportText(report, column);
         case OutputFormat::Csv:
-            return CsvHeader() + "\n" + CsvRow(report) + "\n";
+            return CsvHeader(column != nullptr) + "\n"
+                + CsvRow(report, std::nullopt, column != nullptr, column) + "\n";
         case OutputFormat::Json:
-            return ReportJson(report) + "\n";
+            return ReportJson(report, std::nullopt, column) + "\n";
     }
     return {};
 }
@@ -56,12 +64,15 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-std::string ErrorRecord(OutputFormat format, int line, const std::string& message) {
-    return format == OutputFormat::Csv ? CsvErrorRow(line, message) : ErrorJson(line, message);
+std::string ErrorRecord(
+    OutputFormat format, int line, const std::string& message, bool withColumnCheck) {
+    return format == OutputFormat::Csv ? CsvErrorRow(line, message, withColumnCheck)
+                                       : ErrorJson(line, message);
 }
 
 struct BatchContext {
     const BatchHeader& Header;
+    bool WithColumnCheck;
     OutputFormat Format;
     ProfileTableFile& Table;
     const std::string& TableName;
@@ -78,14 +89,19 @@ void RunRow(const BatchContext& batch, const BatchLine& line, ChunkOutput& outpu
         if (parse.Case) {
             const CaseRun run = RunCase(*parse.Case, batch.Table, batch.TableName);
             error = run.Error;
-            if (run.Report)
-                record = batch.Format == OutputFormat::Csv ? CsvRow(*run.Report, line.Number)
-                                                           : ReportJson(*run.Report, line.Number);
+            if (run.Report) {
+                const ColumnCheck* column = run.Column ? &*run.Column : nullptr;
+                record = batch.Format == OutputFormat::Csv
+                    ? CsvRow(*run.Report, line.Number, batch.WithColumnCheck, column)
+                    : ReportJson(*run.Report, line.Number, column);
+                if (column && column->Refusal)
+                    ++output.Failed;
+            }
         }
     }
     if (!error.empty()) {
         ++output.Failed;
-        record = ErrorRecord(batch.Format, line.Number, error);
+        record = ErrorRecord(batch.Format, line.Number, error, batch.WithColumnCheck);
     }
     output.Records += record;
     output.Records += '\n';
@@ -117,10 +133,11 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
         summary.Error = header.Error;
         return summary;
     }
+    const bool withColumnCheck = AsksForColumnCheck(header);
     if (format == OutputFormat::Csv)
-        out << CsvHeader() << '\n';
+        out << CsvHeader(withColumnCheck) << '\n';
 
-    const BatchContext batch { header, format, table, tableName };
+    const BatchContext batch { header, withColumnCheck, format, table, tableName };
     const unsigned processors = std::thread::hardware_concurrency();
     ChunkPipeline pipeline(
         [&batch](const std::vector<BatchLine>& lines) { return RunChunk(batch, lines); },

@@ -15,16 +15,20 @@ enum class OutputFormat { Text, Csv, Json };
 struct CaseRun {
     std::optional<SectionReport> Report;
     std::string Error; // set when Report is not
+    // The column check, when the case asks for it (it may be a refusal).
+    std::optional<ColumnCheck> Column;
 };
 
 // The report of calc, or why there is none: no row for the profile in the table, or a
-// floating-point fault (in the window's computation or the report's).
+// floating-point fault (in the window's computation or the report's). With the case's column
+// check inputs, also the check.
 [[nodiscard]] CaseRun RunCase(
     const CalcCase& calc, ProfileTableFile& table, const std::string& tableName);
 
 // The whole output of one case in format: the text report, a CSV header and row, or one
-// JSON object; ends with a newline.
-[[nodiscard]] std::string FormatCase(const SectionReport& report, OutputFormat format);
+// JSON object; ends with a newline. With column, the check's section, key or columns.
+[[nodiscard]] std::string FormatCase(
+    const SectionReport& report, OutputFormat format, const ColumnCheck* column = nullptr);
 
 struct BatchSummary {
     int Cases = 0;
@@ -35,6 +39,7 @@ struct BatchSummary {
 
 // Reads the batch file from in line by line and writes one record per case as soon as it
 // is done: a CSV header then rows, or JSON Lines. A bad row gives an error record with its
-// line number (the header is line 1) and the rest go on.
+// line number (the header is line 1) and the rest go on. A row whose column check is refused
+// counts as failed. The CSV carries the check's columns when the header names klx or kly.
 [[nodiscard]] BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
     ProfileTableFile& table, const std::string& tableName);

@@ -181,13 +181,119 @@ bool ParseHorizontalPlates(
     return true;
 }
 
+// A positive length of the column check in cm, up to LongestColumnLength.
+std::optional<double> ParseLength(
+    std::string_view text, const std::string& name, std::string_view what, std::string& error) {
+    const double value = IsDecimalNumber(text) ? ReadNumber(text) : std::nan("");
+    if (std::isfinite(value) && value > 0 && value <= LongestColumnLength)
+        return value;
+    error = name + ": expected " + std::string(what) + " in cm above 0 and up to 100000; got '"
+        + std::string(text) + "'";
+    return std::nullopt;
+}
+
+std::optional<TiePlateSizes> ParseTiePlates(
+    std::string_view text, const std::string& name, std::string& error) {
+    std::array<std::string_view, 3> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t cross
+            = i + 1 < parts.size() ? text.find_first_of("xX", start) : text.size();
+        if (cross == std::string_view::npos) {
+            error = name + ": expected END_LENGTHxMID_LENGTHxTHICKNESS in cm, like 30x20x1; got '"
+                + std::string(text) + "'";
+            return std::nullopt;
+        }
+        parts[i] = text.substr(start, cross - start);
+        start = cross + 1;
+    }
+    TiePlateSizes sizes;
+    double* values[] = { &sizes.EndLength, &sizes.IntermediateLength, &sizes.Thickness };
+    const char* words[] = { "an end tie plate length", "an intermediate tie plate length",
+        "a tie plate thickness" };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<double> value = ParseLength(parts[i], name, words[i], error);
+        if (!value)
+            return std::nullopt;
+        *values[i] = *value;
+    }
+    return sizes;
+}
+
+// The column check's options: --klx and --kly turn it on; the others need them.
+bool ParseColumnCheck(
+    const CaseOptions& options, ArgumentNames names, CalcCase& calc, std::string& error) {
+    const std::pair<const std::optional<std::string>*, const char*> needing[]
+        = { { &options.Klx, "klx" }, { &options.Kly, "kly" }, { &options.Fy, "fy" },
+              { &options.Battens, "battens" }, { &options.Connection, "connection" },
+              { &options.TiePlates, "tie-plates" } };
+    if (!options.Klx || !options.Kly) {
+        for (const auto& [value, name] : needing) {
+            if (*value) {
+                error = Name(name, names) + ": the column check needs both " + Name("klx", names)
+                    + " and " + Name("kly", names);
+                return false;
+            }
+        }
+        return true;
+    }
+    ColumnCheckInput input;
+    if (options.Fy) {
+        const double fy = IsDecimalNumber(*options.Fy) ? ReadNumber(*options.Fy) : std::nan("");
+        if (!(std::isfinite(fy) && fy >= LowestYieldStress && fy <= HighestYieldStress)) {
+            error = Name("fy", names) + ": expected a yield stress in MPa from 1 to 1000; got '"
+                + *options.Fy + "'";
+            return false;
+        }
+        input.Fy = fy;
+    }
+    const std::optional<double> klx
+        = ParseLength(*options.Klx, Name("klx", names), "an effective length", error);
+    if (!klx)
+        return false;
+    const std::optional<double> kly
+        = ParseLength(*options.Kly, Name("kly", names), "an effective length", error);
+    if (!kly)
+        return false;
+    input.KLx = *klx;
+    input.KLy = *kly;
+    if (options.Battens) {
+        input.BattenSpacing
+            = ParseLength(*options.Battens, Name("battens", names), "a tie plate spacing", error);
+        if (!input.BattenSpacing)
+            return false;
+    }
+    if (options.Connection) {
+        const std::string connection = Upper(*options.Connection);
+        if (connection == "WELDED")
+            input.Connection = TieConnection::Welded;
+        else if (connection == "PRETENSIONED")
+            input.Connection = TieConnection::Pretensioned;
+        else if (connection == "SNUG")
+            input.Connection = TieConnection::SnugTight;
+        else {
+            error = Name("connection", names) + ": expected welded, pretensioned or snug; got '"
+                + *options.Connection + "'";
+            return false;
+        }
+    }
+    if (options.TiePlates) {
+        input.TiePlates = ParseTiePlates(*options.TiePlates, Name("tie-plates", names), error);
+        if (!input.TiePlates)
+            return false;
+    }
+    calc.Column = input;
+    return true;
+}
+
 } // namespace
 
 CaseParse ParseCase(const CaseOptions& options, ArgumentNames names) {
     CalcCase calc;
     std::string error;
     if (!ParseProfile(options, names, calc, error) || !ParseDouble(options, names, calc, error)
-        || !ParseHorizontalPlates(options, names, calc, error))
+        || !ParseHorizontalPlates(options, names, calc, error)
+        || !ParseColumnCheck(options, names, calc, error))
         return { std::nullopt, error };
 
     if (options.Sides) {

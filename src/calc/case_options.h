@@ -23,6 +23,13 @@ struct CaseOptions {
     std::optional<std::string> Sides;
     std::optional<std::string> SideDist;
     std::optional<std::string> LastEdited;
+    // The column check: on when both effective lengths are given.
+    std::optional<std::string> Fy;
+    std::optional<std::string> Klx;
+    std::optional<std::string> Kly;
+    std::optional<std::string> Battens;
+    std::optional<std::string> Connection;
+    std::optional<std::string> TiePlates;
 };
 
 // How messages name an argument: "--plates" on the command line, "column plates" in a

@@ -27,9 +27,15 @@ enum OptionCode : int {
     FormatCode,
     SheetCode,
     DxfCode,
+    FyCode,
+    KlxCode,
+    KlyCode,
+    BattensCode,
+    ConnectionCode,
+    TiePlatesCode,
 };
 
-constexpr std::array<option, 16> LongOptions { {
+constexpr std::array<option, 22> LongOptions { {
     { "help", no_argument, nullptr, HelpCode },
     { "version", no_argument, nullptr, VersionCode },
     { "double", optional_argument, nullptr, DoubleCode },
@@ -45,6 +51,12 @@ constexpr std::array<option, 16> LongOptions { {
     { "format", required_argument, nullptr, FormatCode },
     { "sheet", required_argument, nullptr, SheetCode },
     { "dxf", required_argument, nullptr, DxfCode },
+    { "fy", required_argument, nullptr, FyCode },
+    { "klx", required_argument, nullptr, KlxCode },
+    { "kly", required_argument, nullptr, KlyCode },
+    { "battens", required_argument, nullptr, BattensCode },
+    { "connection", required_argument, nullptr, ConnectionCode },
+    { "tie-plates", required_argument, nullptr, TiePlatesCode },
     { nullptr, 0, nullptr, 0 },
 } };
 
@@ -55,7 +67,7 @@ struct ValueSlot {
     std::optional<std::string> CommandArguments::*Value;
 };
 
-constexpr std::array<ValueSlot, 12> ValueSlots { {
+constexpr std::array<ValueSlot, 18> ValueSlots { {
     { TableCode, "table", &CommandArguments::Table },
     { BatchCode, "batch", &CommandArguments::Batch },
     { PlatesCode, "plates", &CommandArguments::Plates },
@@ -68,6 +80,12 @@ constexpr std::array<ValueSlot, 12> ValueSlots { {
     { FormatCode, "format", &CommandArguments::Format },
     { SheetCode, "sheet", &CommandArguments::Sheet },
     { DxfCode, "dxf", &CommandArguments::Dxf },
+    { FyCode, "fy", &CommandArguments::Fy },
+    { KlxCode, "klx", &CommandArguments::Klx },
+    { KlyCode, "kly", &CommandArguments::Kly },
+    { BattensCode, "battens", &CommandArguments::Battens },
+    { ConnectionCode, "connection", &CommandArguments::Connection },
+    { TiePlatesCode, "tie-plates", &CommandArguments::TiePlates },
 } };
 
 // The name in "--name" or "--name=value".
@@ -247,6 +265,16 @@ Options:
                             PDF.
   --dxf <FILE>              Also writes the section drawing as DXF (R12,
                             millimetres).
+  --fy <MPA>                Yield stress for the column check (default 240).
+  --klx <CM>                Effective length for buckling about x; with --kly
+                            turns the column check (AISC 360-16) on.
+  --kly <CM>                Effective length for buckling about y.
+  --battens <CM>            Distance a between the tie plates of a pair
+                            without cover plates.
+  --connection <welded|pretensioned|snug>
+                            How the tie plates are fastened (default welded).
+  --tie-plates <ExMxT>      Tie plate sizes: end length x intermediate length x
+                            thickness, cm.
 
 Arguments:
   SERIES                    INP, IPE, IPB (HEB), HEA or HEM.
@@ -262,8 +290,14 @@ per row of a batch file:
   --last-edited hor and both groups type W again; then --plate-dist or --side-dist.
 Lengths in cm. Sizes and thicknesses: numbers above 0, up to 10000.
 
+Column check (AISC 360-16, with --klx and --kly): the elements of Table B4.1a, the
+slenderness about both axes (E6 for a pair joined by tie plates), Fcr (E3), the
+effective area (E7), phi Pn and Pn/Omega in kN and tf; E4 is not evaluated. A section it
+cannot check gives the reason, the section's report, and exit status 1.
+
 Batch file: CSV, a header row naming the columns series,size,double,plates,top,bottom,
-plate-dist,sides,side-dist,last-edited (any order, only those used); an empty cell is
+plate-dist,sides,side-dist,last-edited,fy,klx,kly,battens,connection,tie-plates (any
+order, only those used); an empty cell is
 an absent option; double holds DIST, yes, or nothing. Output one record per row (JSON
 Lines by default, or CSV); a bad row gives {"line": N, "error": "..."}.
 
@@ -271,7 +305,8 @@ The report: the window's seven values, the properties about the true centroidal 
 and the plastic section moduli with their neutral axes and shape factors (the profiles
 with their true outlines, root fillets included).
 JSON keys: table, profile, arrangement, axis_distance, plates {top, bottom, sides},
-window, window_text, centroidal, plastic, parts, notes; batch records add line.
+window, window_text, centroidal, plastic, parts, notes, and column_check when asked
+for; batch records add line.
 
 Table file: --table, else kalbor.klb in the working directory, else in)"
         + "\n" + dataDirectory + R"(.

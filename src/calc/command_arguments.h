@@ -24,6 +24,12 @@ struct CommandArguments {
     std::optional<std::string> Format;
     std::optional<std::string> Sheet;
     std::optional<std::string> Dxf;
+    std::optional<std::string> Fy;
+    std::optional<std::string> Klx;
+    std::optional<std::string> Kly;
+    std::optional<std::string> Battens;
+    std::optional<std::string> Connection;
+    std::optional<std::string> TiePlates;
     std::vector<std::string> Positional; // SERIES SIZE, in the order given
     // A usage error naming the argument; when set, nothing else is to be trusted. Help
     // and version win over a repeated option but not over an unknown one.

@@ -3,6 +3,7 @@
 #include "calc/calc_run.h"
 #include "calc/case_options.h"
 #include "calc/command_arguments.h"
+#include "design/column_check_text.h"
 #include "outputs/section_dxf.h"
 
 #include <cerrno>
@@ -159,14 +160,22 @@ int RunCalcCommand(int argc, char** argv) {
     options.Sides = arguments.Sides;
     options.SideDist = arguments.SideDist;
     options.LastEdited = arguments.LastEdited;
+    options.Fy = arguments.Fy;
+    options.Klx = arguments.Klx;
+    options.Kly = arguments.Kly;
+    options.Battens = arguments.Battens;
+    options.Connection = arguments.Connection;
+    options.TiePlates = arguments.TiePlates;
 
     if (batch) {
         const bool caseOptions = !positional.empty() || options.DoubleArrangement || options.Plates
             || options.Top || options.Bottom || options.PlateDist || options.Sides
-            || options.SideDist || options.LastEdited;
+            || options.SideDist || options.LastEdited || options.Fy || options.Klx || options.Kly
+            || options.Battens || options.Connection || options.TiePlates;
         if (caseOptions)
             return Fail(ExitUsage,
-                "--batch: SERIES, SIZE and the plate options go into the batch file's columns");
+                "--batch: SERIES, SIZE, the plate and column check options go into the batch "
+                "file's columns");
         if (*format == OutputFormat::Text)
             return Fail(ExitUsage, "--batch: writes csv or json, not text");
         if (arguments.Sheet || arguments.Dxf)
@@ -200,9 +209,12 @@ int RunCalcCommand(int argc, char** argv) {
     if (const std::string error = WriteFiles(*run.Report, arguments.Sheet, arguments.Dxf);
         !error.empty())
         return Fail(ExitCaseFailed, error);
-    std::cout << FormatCase(*run.Report, *format);
+    const ColumnCheck* column = run.Column ? &*run.Column : nullptr;
+    std::cout << FormatCase(*run.Report, *format, column);
     std::cout.flush();
     if (!std::cout)
         return Fail(ExitCaseFailed, "cannot write the output");
+    if (column && column->Refusal)
+        return Fail(ExitCaseFailed, RefusalText(*column->Refusal));
     return 0;
 }

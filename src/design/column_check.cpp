@@ -121,9 +121,10 @@ std::vector<CompressionElement> ElementsOf(
     const double unstiffened = 0.56 * root; // case 1
     std::vector<CompressionElement> elements;
     elements.reserve(6);
-    // A plate welded onto a flange does not stiffen its tips: the flange stays case 1.
+    // Each flange projects on both sides of the web: two outstands of half its width, four to
+    // a profile. A plate welded onto a flange does not stiffen its tips: they stay case 1.
     elements.push_back(
-        MakeElement(ElementKind::RolledFlange, 1, g.b / 2, g.tf, 2 * g.profiles, unstiffened));
+        MakeElement(ElementKind::RolledFlange, 1, g.b / 2, g.tf, 4 * g.profiles, unstiffened));
     elements.push_back(MakeElement(
         ElementKind::RolledWeb, 5, g.h - 2 * g.tf - 2 * g.r, g.tw, g.profiles, 1.49 * root));
 
@@ -204,17 +205,12 @@ BattenSlenderness BattenSlendernessOf(
     m.Ri = ComponentRadius(report, g);
     m.ARi = m.A / m.Ri;
     m.KLrO = klrO;
-    if (in.Connection == TieConnection::SnugTight) {
-        m.Equation = BattenEquation::E6_1;
-        m.KLrM = std::hypot(klrO, m.ARi);
-    } else if (m.ARi <= 40) {
-        m.Equation = BattenEquation::E6_2a;
-        m.KLrM = klrO;
-    } else {
-        m.Equation = BattenEquation::E6_2b;
-        m.Ki = 0.86; // neither angles nor channels back to back
-        m.KLrM = std::hypot(klrO, *m.Ki * m.ARi);
-    }
+    // I-shaped components: neither angles nor channels back to back.
+    const ModifiedSlenderness modified
+        = ModifiedSlendernessOf(klrO, m.ARi, in.Connection, KiOtherComponents);
+    m.Equation = modified.Equation;
+    m.Ki = modified.Ki;
+    m.KLrM = modified.KLrM;
     return m;
 }
 
@@ -316,7 +312,8 @@ void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, Colum
     }
     const Buckling x = FlexuralBuckling(check.KLrX, in.Fy);
     const Buckling y = FlexuralBuckling(klrY, in.Fy);
-    const bool aboutX = x.Fcr < y.Fcr;
+    // Equal stiffness about both axes (the default axis distance) leaves y governing.
+    const bool aboutX = x.Fcr < y.Fcr * (1 - 1e-12);
     const Buckling& governing = aboutX ? x : y;
     check.GoverningAxis = aboutX ? BucklingAxis::X : BucklingAxis::Y;
     check.KLr = aboutX ? check.KLrX : klrY;
@@ -347,7 +344,7 @@ void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, Colum
 }
 
 // Keeps the inputs and the refusal, drops every value.
-ColumnCheck Refused(ColumnCheck check, const ColumnRefusal& refusal) {
+ColumnCheck Refused(const ColumnCheck& check, const ColumnRefusal& refusal) {
     ColumnCheck refused;
     refused.Refusal = refusal;
     refused.Code = check.Code;

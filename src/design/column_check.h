@@ -7,6 +7,7 @@
 //
 // Units: Fy, E, Fe, Fcr MPa; lengths cm; areas cm²; second moments cm⁴; forces kN.
 
+#include "design/modified_slenderness.h"
 #include "report/section_report.h"
 
 #include <optional>
@@ -15,9 +16,6 @@
 // The code the check follows. Only AISC 360-16 (LRFD and ASD strengths, as Iran's national
 // building regulations for steel take it) is built; EN 1993-1-1 is meant to join it here.
 enum class DesignCode { Aisc360_16 };
-
-// How the tie plates (battens) of a pair without cover plates are fastened.
-enum class TieConnection { Welded, Pretensioned, SnugTight };
 
 // The tie plates' sizes as the user gives them, cm.
 struct TiePlateSizes {
@@ -44,7 +42,7 @@ inline constexpr double LongestColumnLength = 100000;
 
 // The compression elements of Table B4.1a, in the order they are listed.
 enum class ElementKind {
-    RolledFlange, // half a flange, case 1
+    RolledFlange, // a flange outstand, half the flange's width, case 1; four to a profile
     RolledWeb, // h − 2tf − 2r, case 5
     CoverPlateSpan, // cover plate between the facing flange tips of a pair, case 7
     CoverPlateOverhang, // cover plate beyond the outermost support, case 1
@@ -64,9 +62,6 @@ struct CompressionElement {
     bool Slender = false; // b/t above λr·√(Fy/Fcr): be below b
     double Be = 0; // effective width, cm; b when not slender
 };
-
-// Equations of E6.1 for the modified slenderness of a battened pair.
-enum class BattenEquation { E6_1, E6_2a, E6_2b };
 
 struct BattenSlenderness {
     TieConnection Connection = TieConnection::Welded;

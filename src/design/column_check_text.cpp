@@ -37,7 +37,7 @@ std::string_view ConnectionText(TieConnection connection) {
 std::string_view ElementName(ElementKind kind) {
     switch (kind) {
         case ElementKind::RolledFlange:
-            return "rolled flange";
+            return "rolled flange outstand";
         case ElementKind::RolledWeb:
             return "rolled web";
         case ElementKind::CoverPlateSpan:

@@ -15,7 +15,7 @@
 [[nodiscard]] std::string_view ConnectionKeyword(TieConnection connection);
 // For people: "welded", "pretensioned bolts", "snug-tight bolts".
 [[nodiscard]] std::string_view ConnectionText(TieConnection connection);
-// "rolled flange", "rolled web", ...
+// "rolled flange outstand", "rolled web", ...
 [[nodiscard]] std::string_view ElementName(ElementKind kind);
 // "E6-1", "E6-2a", "E6-2b".
 [[nodiscard]] std::string_view BattenEquationName(BattenEquation equation);

@@ -1,3 +1,5 @@
+#include "design/column_check.h"
+#include "design/column_check_text.h"
 #include "report/report_formats.h"
 #include "report/report_number.h"
 
@@ -61,6 +63,20 @@ constexpr std::array Columns {
     "error",
 };
 
+// The column check's columns, before notes when a run asks for the check.
+constexpr std::array ColumnCheckColumns {
+    "column_governing_axis",
+    "column_KLr",
+    "column_Fcr",
+    "column_Ae",
+    "column_phi_Pn",
+    "column_slender",
+};
+
+std::size_t ColumnCount(bool withColumnCheck) {
+    return Columns.size() + (withColumnCheck ? ColumnCheckColumns.size() : 0);
+}
+
 // RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
 void AppendField(std::string& row, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -79,7 +95,10 @@ void AppendField(std::string& row, std::string_view field) {
 // One row written field by field, straight into its text.
 class Row {
 public:
-    Row() { text_.reserve(512); }
+    explicit Row(std::size_t columns)
+        : columns_(columns) {
+        text_.reserve(512);
+    }
     void Text(std::string_view text) {
         Separate();
         AppendField(text_, text);
@@ -94,11 +113,11 @@ public:
     }
     // Empty fields up to the last column, the error.
     void EmptyToError() {
-        while (fields_ < Columns.size() - 1)
+        while (fields_ < columns_ - 1)
             Separate();
     }
     [[nodiscard]] std::string Finish() {
-        while (fields_ < Columns.size())
+        while (fields_ < columns_)
             Separate();
         return std::move(text_);
     }
@@ -111,6 +130,7 @@ private:
     }
 
     std::string text_;
+    std::size_t columns_;
     std::size_t fields_ = 0;
 };
 
@@ -150,15 +170,21 @@ void Inputs(Row& row, const SectionReport& report, std::optional<int> line) {
 
 } // namespace
 
-std::string CsvHeader() {
-    Row row;
-    for (const char* name : Columns)
-        row.Text(name);
+std::string CsvHeader(bool withColumnCheck) {
+    Row row(ColumnCount(withColumnCheck));
+    for (std::size_t i = 0; i + 2 < Columns.size(); ++i)
+        row.Text(Columns[i]);
+    if (withColumnCheck)
+        for (const char* name : ColumnCheckColumns)
+            row.Text(name);
+    row.Text("notes");
+    row.Text("error");
     return row.Finish();
 }
 
-std::string CsvRow(const SectionReport& report, std::optional<int> line) {
-    Row row;
+std::string CsvRow(const SectionReport& report, std::optional<int> line, bool withColumnCheck,
+    const ColumnCheck* column) {
+    Row row(ColumnCount(withColumnCheck));
     Inputs(row, report, line);
     if (report.Fault != ArithmeticFault::None) {
         // Inputs, no values, the fault in the error column.
@@ -180,6 +206,15 @@ std::string CsvRow(const SectionReport& report, std::optional<int> line) {
     } else {
         row.Empty(5);
     }
+    const bool checked = withColumnCheck && column && !column->Refusal;
+    if (checked) {
+        row.Text(AxisName(column->GoverningAxis));
+        for (const double value : { column->KLr, column->Fcr, column->Ae, column->PhiPn })
+            row.Number(value);
+        row.Text(column->Slender ? "yes" : "no");
+    } else if (withColumnCheck) {
+        row.Empty(ColumnCheckColumns.size());
+    }
     std::string notes;
     for (const std::string& note : report.Notes) {
         if (!notes.empty())
@@ -187,12 +222,15 @@ std::string CsvRow(const SectionReport& report, std::optional<int> line) {
         notes += note;
     }
     row.Text(notes);
-    row.Empty(); // error
+    if (withColumnCheck && column && column->Refusal)
+        row.Text(RefusalText(*column->Refusal));
+    else
+        row.Empty(); // error
     return row.Finish();
 }
 
-std::string CsvErrorRow(int line, std::string_view message) {
-    Row row;
+std::string CsvErrorRow(int line, std::string_view message, bool withColumnCheck) {
+    Row row(ColumnCount(withColumnCheck));
     row.Text(std::to_string(line));
     row.EmptyToError();
     row.Text(message);

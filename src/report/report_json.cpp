@@ -1,3 +1,5 @@
+#include "design/column_check.h"
+#include "design/column_check_text.h"
 #include "report/report_formats.h"
 #include "report/report_number.h"
 
@@ -44,6 +46,10 @@ public:
     void Null() {
         Separate();
         text_ += "null";
+    }
+    void Boolean(bool value) {
+        Separate();
+        text_ += value ? "true" : "false";
     }
     void Integer(int value) {
         Separate();
@@ -164,11 +170,109 @@ void Inputs(JsonWriter& json, const SectionReport& report, std::optional<int> li
     json.Close();
 }
 
+void Battens(JsonWriter& json, const std::optional<BattenSlenderness>& battens) {
+    json.Key("battens");
+    if (!battens) {
+        json.Null();
+        return;
+    }
+    json.Open();
+    json.Text("connection", ConnectionKeyword(battens->Connection));
+    json.Number("a", battens->A);
+    json.Number("ri", battens->Ri);
+    json.Number("a_ri", battens->ARi);
+    json.Key("Ki");
+    if (battens->Ki)
+        json.Number(*battens->Ki);
+    else
+        json.Null();
+    json.Text("equation", BattenEquationName(battens->Equation));
+    json.Number("KLr_m", battens->KLrM);
+    json.Close();
+}
+
+// "column_check": the check's values, or only the reason it has none.
+void ColumnCheckObject(JsonWriter& json, const ColumnCheck& check) {
+    json.Key("column_check");
+    json.Open();
+    if (check.Refusal) {
+        json.Text("error", RefusalText(*check.Refusal));
+        json.Close();
+        return;
+    }
+    json.Text("code", DesignCodeName(check.Code));
+    json.Number("Fy", check.Fy);
+    json.Number("E", check.E);
+    json.Number("KLx", check.KLx);
+    json.Number("KLy", check.KLy);
+    json.Number("rx", check.Rx);
+    json.Number("ry", check.Ry);
+    json.Number("KLr_x", check.KLrX);
+    json.Number("KLr_y", check.KLrY);
+    Battens(json, check.Battens);
+    json.Text("governing_axis", AxisName(check.GoverningAxis));
+    json.Number("KLr", check.KLr);
+    json.Number("Fe", check.Fe);
+    json.Number("Fcr", check.Fcr);
+    json.Text("Fcr_equation", FcrEquationName(check.FcrEquationUsed));
+    json.Key("elements");
+    json.OpenArray();
+    for (const CompressionElement& el : check.Elements) {
+        json.Open();
+        json.Text("element", ElementName(el.Kind));
+        json.Key("case");
+        json.Integer(el.TableCase);
+        json.Number("b", el.B);
+        json.Number("t", el.T);
+        json.Key("count");
+        json.Integer(el.Count);
+        json.Number("ratio", el.Ratio);
+        json.Number("lambda_r", el.LambdaR);
+        json.Key("slender");
+        json.Boolean(el.Slender);
+        json.Number("be", el.Be);
+        json.Close();
+    }
+    json.CloseArray();
+    json.Key("slender");
+    json.Boolean(check.Slender);
+    json.Number("Ae", check.Ae);
+    json.Number("Pn", check.Pn);
+    json.Number("phi_Pn", check.PhiPn);
+    json.Number("Pn_over_Omega", check.PnOverOmega);
+    json.Key("checks");
+    json.OpenArray();
+    for (const CheckLine& line : check.Checks) {
+        json.Open();
+        json.Text("rule", CheckRuleKey(line.Rule));
+        json.Key("value");
+        if (line.Value)
+            json.Number(*line.Value);
+        else
+            json.Null();
+        json.Number("limit", line.Limit);
+        json.Key("ok");
+        if (line.Ok)
+            json.Boolean(*line.Ok);
+        else
+            json.Null();
+        json.Close();
+    }
+    json.CloseArray();
+    json.Key("notes");
+    json.OpenArray();
+    for (const ColumnNote& note : check.Notes)
+        json.Text(NoteText(note));
+    json.CloseArray();
+    json.Close();
+}
+
 constexpr const char* WindowKeys[ResultCount] = { "H", "B", "A", "Ix", "Iy", "Wx", "Wy" };
 
 } // namespace
 
-std::string ReportJson(const SectionReport& report, std::optional<int> line) {
+std::string ReportJson(
+    const SectionReport& report, std::optional<int> line, const ColumnCheck* column) {
     JsonWriter json;
     Inputs(json, report, line);
     if (report.Fault != ArithmeticFault::None) {
@@ -241,6 +345,8 @@ std::string ReportJson(const SectionReport& report, std::optional<int> line) {
     for (const std::string& note : report.Notes)
         json.Text(note);
     json.CloseArray();
+    if (column)
+        ColumnCheckObject(json, *column);
     json.Close();
     return json.Take();
 }

@@ -1,3 +1,5 @@
+#include "design/column_check.h"
+#include "design/column_check_text.h"
 #include "report/report_formats.h"
 #include "report/report_number.h"
 
@@ -211,9 +213,82 @@ void AppendPlastic(std::string& out, const SectionReport& report) {
     AppendTable(out, rows, { Align::Left, Align::Left, Align::Right, Align::Left, Align::Left });
 }
 
+std::string Force(double kilonewtons) {
+    return Num(kilonewtons) + " kN (" + Num(TonnesForce(kilonewtons)) + " tf)";
+}
+
+void AppendColumnCheck(std::string& out, const ColumnCheck& check) {
+    out += "\nColumn check (";
+    out += DesignCodeName(check.Code);
+    out += ")\n";
+    out += "  Fy = " + Num(check.Fy) + " MPa, E = " + Num(check.E) + " MPa, KLx = " + Num(check.KLx)
+        + " cm, KLy = " + Num(check.KLy) + " cm\n";
+    if (check.Refusal) {
+        AppendWrapped(out, RefusalText(*check.Refusal), "  ", "  ");
+        return;
+    }
+    std::vector<Cells> rows {
+        { "rx", "=", Num(check.Rx), "cm", "√(Ix / A), centroidal" },
+        { "ry", "=", Num(check.Ry), "cm", "√(Iy / A), centroidal" },
+        { "KLx/rx", "=", Num(check.KLrX), "", "" },
+        { "KLy/ry", "=", Num(check.KLrY), "", "" },
+    };
+    if (check.Battens) {
+        const BattenSlenderness& m = *check.Battens;
+        rows.push_back({ "a", "=", Num(m.A), "cm",
+            "tie plate spacing, " + std::string(ConnectionText(m.Connection)) });
+        rows.push_back({ "ri", "=", Num(m.Ri), "cm", "one component about its own y axis" });
+        rows.push_back({ "a/ri", "=", Num(m.ARi), "", "" });
+        if (m.Ki)
+            rows.push_back({ "Ki", "=", Num(*m.Ki), "", "" });
+        rows.push_back({ "(KL/r)m", "=", Num(m.KLrM), "",
+            "about y, " + std::string(BattenEquationName(m.Equation)) });
+    }
+    rows.push_back({ "KL/r", "=", Num(check.KLr), "",
+        "governing, about " + std::string(AxisName(check.GoverningAxis)) });
+    rows.push_back({ "Fe", "=", Num(check.Fe), "MPa", "π²E / (KL/r)²" });
+    rows.push_back(
+        { "Fcr", "=", Num(check.Fcr), "MPa", std::string(FcrEquationName(check.FcrEquationUsed)) });
+    AppendTable(out, rows, { Align::Left, Align::Left, Align::Right, Align::Left, Align::Left });
+
+    out += "  Elements (Table B4.1a, axial compression)\n";
+    std::vector<Cells> elements { { "element", "case", "b", "t", "count", "b/t", "λr", "slender",
+        "be" } };
+    for (const CompressionElement& el : check.Elements)
+        elements.push_back({ std::string(ElementName(el.Kind)), std::to_string(el.TableCase),
+            Num(el.B), Num(el.T), std::to_string(el.Count), Num(el.Ratio), Num(el.LambdaR),
+            el.Slender ? "yes" : "no", Num(el.Be) });
+    AppendTable(out, elements,
+        { Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
+            Align::Right, Align::Left, Align::Right },
+        "    ");
+
+    const std::vector<Cells> strength {
+        { "Ae", "=", Num(check.Ae) + " cm²", check.Slender ? "E7" : "no slender element: A" },
+        { "Pn", "=", Force(check.Pn), "Fcr·Ae" },
+        { "φc·Pn", "=", Force(check.PhiPn), "φc = 0.90 (LRFD)" },
+        { "Pn/Ωc", "=", Force(check.PnOverOmega), "Ωc = 1.67 (ASD)" },
+    };
+    AppendTable(out, strength, { Align::Left, Align::Left, Align::Left, Align::Left });
+
+    if (!check.Checks.empty()) {
+        out += "  Tie plates (E6.2)\n";
+        std::vector<Cells> lines;
+        for (const CheckLine& line : check.Checks)
+            lines.push_back({ std::string(CheckRuleText(line.Rule)),
+                line.Value ? Num(*line.Value) : "not given", Num(line.Limit),
+                !line.Ok       ? "unknown"
+                    : *line.Ok ? "ok"
+                               : "fails" });
+        AppendTable(out, lines, { Align::Left, Align::Right, Align::Right, Align::Left }, "    ");
+    }
+    for (const ColumnNote& note : check.Notes)
+        AppendWrapped(out, NoteText(note), "  - ", "    ");
+}
+
 } // namespace
 
-std::string ReportText(const SectionReport& report) {
+std::string ReportText(const SectionReport& report, const ColumnCheck* column) {
     std::string out = "Zelmora section report (lengths cm, areas cm², second moments cm⁴, "
                       "moduli cm³)\n\n";
     AppendInputs(out, report);
@@ -232,5 +307,7 @@ std::string ReportText(const SectionReport& report) {
         out += "  The window's values agree with the centroidal ones within 0.05 %.\n";
     for (const std::string& note : report.Notes)
         AppendWrapped(out, note, "  - ", "    ");
+    if (column)
+        AppendColumnCheck(out, *column);
     return out;
 }

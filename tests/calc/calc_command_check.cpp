@@ -23,6 +23,9 @@ private slots:
     void badInputWritesNothingToStdout();
     void batchGoesOnAfterABadRow_data();
     void batchGoesOnAfterABadRow();
+    void columnCheckInEveryFormat();
+    void refusedCheckKeepsTheReport();
+    void batchWithColumnCheck();
     void helpAndVersion();
     void sheetSpeaksInItsOwnWords_data();
     void sheetSpeaksInItsOwnWords();
@@ -177,7 +180,22 @@ void CalcCommandTest::badInputWritesNothingToStdout_data() {
                                 << "--format: expected text, csv or json; got 'xml'";
     QTest::newRow("batch with case options")
         << WithTable({ "--batch", "rows.csv", "--sides", "28x1" }) << 2
-        << "--batch: SERIES, SIZE and the plate options go into the batch file's columns";
+        << "--batch: SERIES, SIZE, the plate and column check options go into the batch file's";
+    QTest::newRow("yield stress out of range")
+        << WithTable({ "IPE", "300", "--klx", "300", "--kly", "300", "--fy", "1001" }) << 2
+        << "--fy: expected a yield stress in MPa from 1 to 1000; got '1001'";
+    QTest::newRow("effective length zero")
+        << WithTable({ "IPE", "300", "--klx", "0", "--kly", "300" }) << 2
+        << "--klx: expected an effective length in cm above 0";
+    QTest::newRow("one effective length") << WithTable({ "IPE", "300", "--kly", "300" }) << 2
+                                          << "--kly: the column check needs both --klx and --kly";
+    QTest::newRow("unknown connection")
+        << WithTable({ "IPE", "300", "--double", "--klx", "300", "--kly", "300", "--battens", "60",
+               "--connection", "riveted" })
+        << 2 << "--connection: expected welded, pretensioned or snug";
+    QTest::newRow("malformed tie plates")
+        << WithTable({ "IPE", "300", "--klx", "300", "--kly", "300", "--tie-plates", "20x10" }) << 2
+        << "--tie-plates: expected END_LENGTHxMID_LENGTHx";
     QTest::newRow("missing table file") << QStringList { "--table", "/nonexistent/kalbor.klb",
         "IPE", "300" } << 1 << "--table: no table file '/nonexistent/kalbor.klb'";
     QTest::newRow("unreadable table file")
@@ -249,12 +267,113 @@ void CalcCommandTest::batchGoesOnAfterABadRow() {
     QCOMPARE(last["axis_distance"].toDouble(), 25.0);
 }
 
+// A battened double IPE 300 (no cover plate), every format: the JSON object holds exactly
+// the check's keys; text and CSV carry its section and columns.
+void CalcCommandTest::columnCheckInEveryFormat() {
+    const QStringList arguments { "IPE", "300", "--double", "--klx", "400", "--kly", "400",
+        "--battens", "80", "--connection", "snug", "--tie-plates", "30x15x1" };
+    const Run json = Calc(WithTable(arguments + QStringList { "--format", "json" }));
+    QCOMPARE(json.ExitCode, 0);
+    QCOMPARE(json.Err, QByteArray());
+    const QJsonObject check = JsonOf(json.Out)["column_check"].toObject();
+    ExpectKeys(check,
+        { "code", "Fy", "E", "KLx", "KLy", "rx", "ry", "KLr_x", "KLr_y", "battens",
+            "governing_axis", "KLr", "Fe", "Fcr", "Fcr_equation", "elements", "slender", "Ae", "Pn",
+            "phi_Pn", "Pn_over_Omega", "checks", "notes" },
+        "column_check");
+    QCOMPARE(check["code"].toString(), QStringLiteral("AISC 360-16"));
+    QCOMPARE(check["Fy"].toDouble(), 240.0);
+    QCOMPARE(check["E"].toDouble(), 200000.0);
+    const QJsonObject battens = check["battens"].toObject();
+    ExpectKeys(battens, { "connection", "a", "ri", "a_ri", "Ki", "equation", "KLr_m" }, "battens");
+    QCOMPARE(battens["connection"].toString(), QStringLiteral("snug"));
+    QCOMPARE(battens["equation"].toString(), QStringLiteral("E6-1"));
+    QVERIFY(battens["Ki"].isNull());
+    const QJsonArray elements = check["elements"].toArray();
+    QCOMPARE(elements.size(), 2);
+    for (const QJsonValue& element : elements)
+        ExpectKeys(element.toObject(),
+            { "element", "case", "b", "t", "count", "ratio", "lambda_r", "slender", "be" },
+            "element");
+    QCOMPARE(elements[0].toObject()["count"].toInt(), 8);
+    const QJsonArray checks = check["checks"].toArray();
+    QCOMPARE(checks.size(), 4);
+    for (const QJsonValue& line : checks)
+        ExpectKeys(line.toObject(), { "rule", "value", "limit", "ok" }, "check");
+    QCOMPARE(checks[3].toObject()["ok"].toBool(), true); // 1 ≥ 24/50
+    // φc·Pn = 0.9·Fcr·Ae/10 kN.
+    QVERIFY(
+        qAbs(check["phi_Pn"].toDouble() - 0.09 * check["Fcr"].toDouble() * check["Ae"].toDouble())
+        < 1e-9);
+
+    const Run text = Calc(WithTable(arguments));
+    QCOMPARE(text.ExitCode, 0);
+    QVERIFY(text.Out.contains("\nColumn check (AISC 360-16)\n"));
+    QVERIFY(text.Out.contains("E6-1"));
+    const Run csv = Calc(WithTable(arguments + QStringList { "--format", "csv" }));
+    QCOMPARE(csv.ExitCode, 0);
+    const QList<QByteArray> lines = csv.Out.split('\n');
+    QVERIFY(lines[0].contains("plastic_shape_factor_y,column_governing_axis,column_KLr,column_Fcr,"
+                              "column_Ae,column_phi_Pn,column_slender,notes,error"));
+    QCOMPARE(lines[0].count(','), lines[1].count(','));
+    QVERIFY(lines[1].contains(",y,"));
+}
+
+// A pair without cover plate and without a: the section's report, the check's reason, and
+// exit status 1 with the reason on stderr.
+void CalcCommandTest::refusedCheckKeepsTheReport() {
+    const Run run = Calc(WithTable(
+        { "IPE", "300", "--double", "--klx", "400", "--kly", "400", "--format", "json" }));
+    QCOMPARE(run.ExitCode, 1);
+    const QJsonObject report = JsonOf(run.Out);
+    QVERIFY(report["centroidal"].isObject());
+    const QJsonObject check = report["column_check"].toObject();
+    ExpectKeys(check, { "error" }, "refused column_check");
+    QVERIFY(check["error"].toString().contains("distance a between the tie plates"));
+    QVERIFY(run.Err.startsWith("zelmora-calc: No column check: two profiles without a cover"));
+}
+
+void CalcCommandTest::batchWithColumnCheck() {
+    const QString path = dir_.filePath("columns.csv");
+    QFile rows(path);
+    QVERIFY(rows.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    rows.write("series,size,double,plates,klx,kly,fy,battens\n"
+               "IPB,200,,,300,300,355,\n"
+               "IPE,300,yes,,400,400,,\n"
+               "IPE,300,yes,30x1,400,400,,\n"
+               "IPE,200,,,,,,\n"
+               "IPE,200,,,300,,,\n");
+    rows.close();
+    const Run csv = Calc(WithTable({ "--batch", path, "--format", "csv" }));
+    QCOMPARE(csv.ExitCode, 1);
+    QList<QByteArray> lines = csv.Out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines[0].contains(",column_slender,notes,error"));
+    for (const QByteArray& line : lines.mid(1))
+        if (!line.contains('"'))
+            QCOMPARE(line.count(','), lines[0].count(','));
+    QVERIFY(lines[1].contains(",IPB,200,") && lines[1].endsWith(","));
+    QVERIFY(lines[2].contains("No column check: two profiles without a cover plate"));
+    QVERIFY(lines[4].contains(",,,,,,")); // no check asked for
+    QVERIFY(lines[5].contains("column klx: the column check needs both column klx and column kly"));
+
+    const Run json = Calc(WithTable({ "--batch", path }));
+    QCOMPARE(json.ExitCode, 1);
+    const QList<QByteArray> records = json.Out.split('\n');
+    QCOMPARE(JsonOf(records[0])["column_check"].toObject()["Fy"].toDouble(), 355.0);
+    QVERIFY(JsonOf(records[1])["column_check"].toObject().contains("error"));
+    QVERIFY(JsonOf(records[2])["column_check"].toObject()["battens"].isNull());
+    QVERIFY(!JsonOf(records[3]).contains("column_check"));
+}
+
 void CalcCommandTest::helpAndVersion() {
     const Run help = Calc({ "--help" });
     QCOMPARE(help.ExitCode, 0);
-    for (const char* option : { "--double", "--plates", "--top", "--bottom", "--plate-dist",
-             "--sides", "--side-dist", "--last-edited", "--format", "--batch", "--table",
-             "series,size,double,plates", "Exit status" })
+    for (const char* option :
+        { "--double", "--plates", "--top", "--bottom", "--plate-dist", "--sides", "--side-dist",
+            "--last-edited", "--format", "--batch", "--table", "series,size,double,plates", "--fy",
+            "--klx", "--kly", "--battens", "--connection", "--tie-plates", "Exit status" })
         QVERIFY2(help.Out.contains(option), option);
     const Run version = Calc({ "--version" });
     QCOMPARE(version.ExitCode, 0);

@@ -181,3 +181,59 @@ TEST(ParseCase, PlateSizeLimitsAreInclusiveAtTheTop) {
 }
 
 } // namespace
+
+namespace {
+
+// The column check's options: read into the check's input, or an error naming the option.
+TEST(ParseCase, ColumnCheckOptions) {
+    CaseOptions options = Profile();
+    options.DoubleArrangement = "";
+    options.Klx = "350";
+    options.Kly = "4e2";
+    options.Fy = "355";
+    options.Battens = "60.5";
+    options.Connection = "Pretensioned";
+    options.TiePlates = "25X12.5x0.8";
+    const CaseParse parse = ParseCase(options, ArgumentNames::CommandLine);
+    ASSERT_TRUE(parse.Case && parse.Case->Column) << parse.Error;
+    const ColumnCheckInput& in = *parse.Case->Column;
+    EXPECT_EQ(in.KLx, 350);
+    EXPECT_EQ(in.KLy, 400);
+    EXPECT_EQ(in.Fy, 355);
+    EXPECT_EQ(in.BattenSpacing, 60.5);
+    EXPECT_EQ(in.Connection, TieConnection::Pretensioned);
+    ASSERT_TRUE(in.TiePlates);
+    EXPECT_EQ(in.TiePlates->EndLength, 25);
+    EXPECT_EQ(in.TiePlates->IntermediateLength, 12.5);
+    EXPECT_EQ(in.TiePlates->Thickness, 0.8);
+
+    EXPECT_FALSE(ParseCase(Profile(), ArgumentNames::CommandLine).Case->Column);
+
+    const struct {
+        std::optional<std::string> CaseOptions::*Option;
+        const char* Value;
+        const char* Error;
+    } bad[] = {
+        { &CaseOptions::Fy, "0.5", "column fy: expected a yield stress in MPa from 1 to 1000" },
+        { &CaseOptions::Fy, "nan", "column fy:" },
+        { &CaseOptions::Klx, "-2", "column klx: expected an effective length" },
+        { &CaseOptions::Kly, "100001", "column kly: expected an effective length" },
+        { &CaseOptions::Battens, "0", "column battens: expected a tie plate spacing" },
+        { &CaseOptions::Connection, "glued", "column connection: expected welded" },
+        { &CaseOptions::TiePlates, "20x10x", "column tie-plates: expected a tie plate thickness" },
+        { &CaseOptions::Kly, nullptr, "column klx: the column check needs both" },
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.Error);
+        CaseOptions o = options;
+        if (c.Value)
+            o.*c.Option = c.Value;
+        else
+            (o.*c.Option).reset();
+        const CaseParse failed = ParseCase(o, ArgumentNames::BatchColumns);
+        EXPECT_FALSE(failed.Case);
+        EXPECT_EQ(failed.Error.rfind(c.Error, 0), 0U) << failed.Error;
+    }
+}
+
+} // namespace
