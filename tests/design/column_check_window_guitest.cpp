@@ -279,6 +279,18 @@ void ColumnCheckWindowTest::sheetDetailsAndClipboardGainTheCheck() {
         values << Utf8(SheetNumber(value));
     for (const QString& value : values)
         QVERIFY2(second.contains(value), qPrintable(value + " not in\n" + second));
+    // zelmora-calc with the same inputs writes the same second page.
+    const QString calcSheet = QDir(directory->Path()).filePath("calc.pdf");
+    QProcess calc;
+    calc.setWorkingDirectory(directory->Path());
+    calc.start(ZELMORA_CALC,
+        { "IPE", "200", "--double", "--klx", "400", "--kly", "400", "--battens", "80",
+            "--connection", "pretensioned", "--tie-plates", "20x12x0.8", "--sheet", calcSheet });
+    QVERIFY(calc.waitForFinished(60000));
+    QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
+    const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    QCOMPARE(PageText(calcSheet, 2).remove(date), QString(second).remove(date));
+
     // Printing draws the same two pages.
     const QString printed = QDir(directory->Path()).filePath("printed.pdf");
     menu->AskPrinter = [&printed](QPrinter& printer) {
