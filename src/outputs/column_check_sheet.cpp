@@ -152,8 +152,8 @@ double DrawHeader(
 void DrawFooter(Page& page) {
     const double y = PageHeight - Margin - 4;
     page.Line(Margin, y, Margin + ContentWidth, y, 0.3);
-    page.Cell(Margin, y + 0.5, ContentWidth,
-        std::string(ProductTitle) + " · calculation sheet · page 2 of 2", 7, false, Qt::AlignLeft);
+    page.Cell(Margin, y + 0.5, ContentWidth, ProductTitle, 7, false, Qt::AlignLeft);
+    page.Cell(Margin, y + 0.5, ContentWidth, CheckCaptions::SheetFooter, 7);
 }
 
 // The element table's columns, from the right.

@@ -269,9 +269,8 @@ void ColumnCheckWindowTest::sheetDetailsAndClipboardGainTheCheck() {
         QFile::remove(copy);
         QFile::copy(sheet, copy);
     }
-    QVERIFY(PageText(sheet, 1).contains("page 1 of 2"));
     const QString second = PageText(sheet, 2);
-    QStringList values { "page 2 of 2", "AISC 360-16", "IPE 200",
+    QStringList values { "Zelmora", "AISC 360-16", "IPE 200",
         Utf8(std::string(BattenEquationName(expected.Battens->Equation))) };
     for (const double value : { expected.Fcr, expected.Ae, expected.PhiPn,
              TonnesForce(expected.PhiPn), expected.PnOverOmega, expected.Battens->KLrM,
