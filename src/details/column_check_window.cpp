@@ -166,8 +166,8 @@ void ColumnCheckWindow::Refresh() {
 
     // The reader keeps their place in the text.
     const int position = view_->verticalScrollBar()->value();
-    html_ = QString::fromStdString(
-        "<html><body>\n" + (run ? ColumnCheckHtml(*run) : NoLengthsHtml()) + "</body></html>\n");
+    html_ = QString::fromStdString("<html><body>\n"
+        + (run ? ColumnCheckHtml(*run, false) : NoLengthsHtml()) + "</body></html>\n");
     view_->setHtml(html_);
     view_->verticalScrollBar()->setValue(position);
 }
