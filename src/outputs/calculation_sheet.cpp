@@ -78,6 +78,9 @@ public:
         : painter_(painter)
         , unit_(painter.device()->logicalDpiX() / 25.4) { }
 
+    // How many pages the sheet has, for the footer.
+    int Pages = 1;
+
     [[nodiscard]] double Unit() const { return unit_; }
     [[nodiscard]] QPainter& Painter() { return painter_; }
 
@@ -420,34 +423,27 @@ void DrawNotes(SheetPainter& sheet, const SectionReport& report, double y) {
     }
 }
 
-void DrawFooter(SheetPainter& sheet, int pages) {
+void DrawFooter(SheetPainter& sheet) {
     const double y = PageHeight - Margin - 4;
     sheet.SetPen(0.3);
     sheet.Line(Margin, y, Margin + ContentWidth, y);
     sheet.Latin({ Margin, y + 0.5, ContentWidth, 4 },
-        QStringLiteral("%1 · calculation sheet · page 1 of %2").arg(Text(ProductTitle)).arg(pages),
+        QStringLiteral("%1 · calculation sheet · page 1 of %2")
+            .arg(Text(ProductTitle))
+            .arg(sheet.Pages),
         7);
 }
 
-} // namespace
-
-SheetStamp TodaysStamp() {
-    return { QDate::currentDate().toString(Qt::ISODate) };
-}
-
-void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const SheetStamp& stamp,
-    const ColumnCheckRun* check) {
+void DrawFirstPage(
+    QPainter& painter, const SectionReport& report, const SheetStamp& stamp, int pages) {
     SheetPainter sheet(painter);
-    auto* pagedDevice = dynamic_cast<QPagedPaintDevice*>(painter.device());
-    const int pages = check != nullptr && pagedDevice != nullptr ? 2 : 1;
+    sheet.Pages = pages;
     painter.setRenderHint(QPainter::Antialiasing);
     double y = DrawHeader(sheet, report, stamp);
     if (report.Fault != ArithmeticFault::None) {
         sheet.Latin({ Margin, y, ContentWidth, 8 },
             QStringLiteral("No results: ") + Text(std::string(FaultMessage(report.Fault))), 10);
-        DrawFooter(sheet, pages);
-        if (pages == 2 && pagedDevice->newPage())
-            DrawColumnCheckPage(painter, report, *check, stamp);
+        DrawFooter(sheet);
         return;
     }
     y = DrawProfile(sheet, report, y);
@@ -468,8 +464,22 @@ void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const 
     y = DrawParts(sheet, report, y);
     y = DrawCentroidal(sheet, report, y);
     DrawNotes(sheet, report, y);
-    DrawFooter(sheet, pages);
-    if (pages == 2 && pagedDevice->newPage())
+    DrawFooter(sheet);
+}
+
+} // namespace
+
+SheetStamp TodaysStamp() {
+    return { QDate::currentDate().toString(Qt::ISODate) };
+}
+
+void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const SheetStamp& stamp,
+    const ColumnCheckRun* check) {
+    // The check's page follows where the device has pages.
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    const bool checkPage = check != nullptr && paged != nullptr;
+    DrawFirstPage(painter, report, stamp, checkPage ? 2 : 1);
+    if (checkPage && paged->newPage())
         DrawColumnCheckPage(painter, report, *check, stamp);
 }
 
