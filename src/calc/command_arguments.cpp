@@ -295,10 +295,10 @@ slenderness about both axes (E6 for a pair joined by tie plates), Fcr (E3), the
 effective area (E7), phi Pn and Pn/Omega in kN and tf; E4 is not evaluated. A section it
 cannot check gives the reason, the section's report, and exit status 1.
 
-Batch file: CSV, a header row naming the columns series,size,double,plates,top,bottom,
-plate-dist,sides,side-dist,last-edited,fy,klx,kly,battens,connection,tie-plates (any
-order, only those used); an empty cell is
-an absent option; double holds DIST, yes, or nothing. Output one record per row (JSON
+Batch file: CSV, a header row naming the columns series, size, double, plates, top,
+bottom, plate-dist, sides, side-dist, last-edited, fy, klx, kly, battens, connection,
+tie-plates (any order, only those used); an empty cell is an absent option; double holds
+DIST, yes, or nothing. Output one record per row (JSON
 Lines by default, or CSV); a bad row gives {"line": N, "error": "..."}, and after the
 run one line on stderr says how many rows failed and names the first lines.
 

@@ -3,6 +3,7 @@
 #include "calc/calc_run.h"
 #include "calc/case_options.h"
 #include "calc/command_arguments.h"
+#include "design/column_check_entry.h"
 #include "design/column_check_text.h"
 #include "outputs/section_dxf.h"
 
@@ -57,7 +58,7 @@ std::string SheetProgram() {
 
 // Writes the files asked for; an error text naming the option, or empty.
 std::string WriteFiles(const SectionReport& report, const std::optional<std::string>& sheet,
-    const std::optional<std::string>& dxf) {
+    const std::optional<std::string>& dxf, const ColumnCheckRun* check) {
     if (dxf) {
         if (const std::string error = WriteSectionDxf(report, *dxf); !error.empty())
             return "--dxf: " + error;
@@ -65,11 +66,12 @@ std::string WriteFiles(const SectionReport& report, const std::optional<std::str
 #ifdef ZELMORA_CALC_SHEET
     if (sheet) {
         if (const std::string error
-            = WriteSheetWithoutWindow(report, *sheet, "zelmora-calc", ZELMORA_VERSION);
+            = WriteSheetWithoutWindow(report, *sheet, "zelmora-calc", ZELMORA_VERSION, check);
             !error.empty())
             return "--sheet: " + error;
     }
 #else
+    (void)check;
     if (sheet)
         return "--sheet: needs zelmora-calc-sheet";
 #endif
@@ -210,7 +212,12 @@ int RunCalcCommand(int argc, char** argv) {
     const CaseRun run = RunCase(*parse.Case, table.Table, table.Name);
     if (!run.Report)
         return Fail(ExitCaseFailed, run.Error);
-    if (const std::string error = WriteFiles(*run.Report, arguments.Sheet, arguments.Dxf);
+    // The sheet's second page shows the check with the inputs it was given.
+    std::optional<ColumnCheckRun> sheetCheck;
+    if (parse.Case->Column && run.Column)
+        sheetCheck = ColumnCheckRun { *parse.Case->Column, *run.Column };
+    if (const std::string error = WriteFiles(
+            *run.Report, arguments.Sheet, arguments.Dxf, sheetCheck ? &*sheetCheck : nullptr);
         !error.empty())
         return Fail(ExitCaseFailed, error);
     const ColumnCheck* column = run.Column ? &*run.Column : nullptr;

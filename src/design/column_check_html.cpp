@@ -56,11 +56,12 @@ std::string NoLengthsHtml() {
     return Paragraph(CheckCaptions::NoLengths);
 }
 
-std::string ColumnCheckHtml(const ColumnCheckRun& run) {
+std::string ColumnCheckHtml(const ColumnCheckRun& run, bool withInputs) {
     const ColumnCheck& check = run.Check;
     std::string html
         = "<h2 dir=\"rtl\" align=\"right\">" + HtmlEscaped(CheckTitle(check)) + "</h2>\n";
-    if (const std::vector<CheckValueRow> inputs = CheckInputRows(run); !inputs.empty())
+    if (const std::vector<CheckValueRow> inputs = CheckInputRows(run);
+        withInputs && !inputs.empty())
         html += Heading(CheckCaptions::Inputs) + ValueTable(inputs) + Clear;
     if (check.Refusal) {
         return html + Heading(CheckCaptions::Refused)

@@ -9,8 +9,9 @@
 #include <string>
 
 // The inputs, then the element table, the slenderness chain, the strength, the tie plate
-// rules and the notes; or, for a refusal, the inputs and its message.
-[[nodiscard]] std::string ColumnCheckHtml(const ColumnCheckRun& run);
+// rules and the notes; or, for a refusal, the inputs and its message. A page beside the
+// input boxes leaves the inputs out.
+[[nodiscard]] std::string ColumnCheckHtml(const ColumnCheckRun& run, bool withInputs = true);
 
 // The sentence asking for both effective lengths, as a paragraph.
 [[nodiscard]] std::string NoLengthsHtml();

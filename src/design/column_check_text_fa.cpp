@@ -17,7 +17,7 @@ std::string_view ConnectionTextFa(TieConnection connection) {
 std::string_view ElementNameFa(ElementKind kind) {
     switch (kind) {
         case ElementKind::RolledFlange:
-            return "بال نيمرخ";
+            return "نيم بال نيمرخ";
         case ElementKind::RolledWeb:
             return "جان نيمرخ";
         case ElementKind::CoverPlateSpan:

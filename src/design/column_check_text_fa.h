@@ -30,6 +30,7 @@ inline constexpr const char* Strength = "مقاومت فشاري";
 inline constexpr const char* TiePlateRules = "ضوابط بستها";
 inline constexpr const char* Notes = "يادداشتها";
 inline constexpr const char* Refused = "بدون مقاومت";
+// The sheet's second page, as its first says "page 1 of 2".
 inline constexpr const char* NoLengths
     = "براي كنترل ستون، طولهاي مؤثر حول هر دو محور را وارد كنيد.";
 // The section's values the check starts from, and the chain to the strength.

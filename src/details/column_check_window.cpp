@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -90,6 +91,13 @@ ColumnCheckWindow::ColumnCheckWindow(TForm1& form)
             grid->addWidget(new QLabel(Utf8(field.Unit), inputs), row, column * 4 + 2);
         }
     }
+    // Tab goes down the lengths, then down the tie plates.
+    QWidget* previous = FyBox;
+    for (QWidget* next : std::initializer_list<QWidget*> { KLxBox, KLyBox, SpacingBox,
+             ConnectionBox, EndLengthBox, IntermediateLengthBox, ThicknessBox }) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     grid->setColumnMinimumWidth(3, 16);
     grid->setColumnStretch(7, 1);
     Message = new QLabel(inputs);
@@ -158,8 +166,8 @@ void ColumnCheckWindow::Refresh() {
 
     // The reader keeps their place in the text.
     const int position = view_->verticalScrollBar()->value();
-    html_ = QString::fromStdString(
-        "<html><body>\n" + (run ? ColumnCheckHtml(*run) : NoLengthsHtml()) + "</body></html>\n");
+    html_ = QString::fromStdString("<html><body>\n"
+        + (run ? ColumnCheckHtml(*run, false) : NoLengthsHtml()) + "</body></html>\n");
     view_->setHtml(html_);
     view_->verticalScrollBar()->setValue(position);
 }

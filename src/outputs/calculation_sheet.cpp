@@ -89,6 +89,9 @@ public:
         : painter_(painter)
         , unit_(painter.device()->logicalDpiX() / 25.4) { }
 
+    // How many pages the sheet has, for the footer.
+    int Pages = 1;
+
     [[nodiscard]] double Unit() const { return unit_; }
     [[nodiscard]] QPainter& Painter() { return painter_; }
 
@@ -454,34 +457,26 @@ void DrawNotes(SheetPainter& sheet, const SectionReport& report, double y) {
     }
 }
 
-void DrawFooter(SheetPainter& sheet, int pages) {
+void DrawFooter(SheetPainter& sheet) {
     const double y = PageHeight - Margin - 4;
     sheet.SetPen(0.3);
     sheet.Line(Margin, y, Margin + ContentWidth, y);
     sheet.Latin({ Margin, y + 0.5, ContentWidth, 4 }, Text(ProductTitle), 7);
-    sheet.Persian({ Margin, y + 0.5, ContentWidth, 4 }, Text(PersianSheetFooter(1, pages)), 7, false);
+    sheet.Persian(
+        { Margin, y + 0.5, ContentWidth, 4 }, Text(PersianSheetFooter(1, sheet.Pages)), 7, false);
 }
 
-} // namespace
-
-SheetStamp TodaysStamp() {
-    return { QDate::currentDate().toString(Qt::ISODate) };
-}
-
-void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const SheetStamp& stamp,
-    const ColumnCheckRun* check) {
+void DrawFirstPage(
+    QPainter& painter, const SectionReport& report, const SheetStamp& stamp, int pages) {
     SheetPainter sheet(painter);
-    auto* pagedDevice = dynamic_cast<QPagedPaintDevice*>(painter.device());
-    const int pages = check != nullptr && pagedDevice != nullptr ? 2 : 1;
+    sheet.Pages = pages;
     painter.setRenderHint(QPainter::Antialiasing);
     double y = DrawHeader(sheet, report, stamp);
     if (report.Fault != ArithmeticFault::None) {
         sheet.Persian({ Margin, y, ContentWidth, 8 },
             Utf8(PersianTerms::NoResults) + QLatin1Char(' ') + Utf8(PersianFaultText(report.Fault)),
             10);
-        DrawFooter(sheet, pages);
-        if (pages == 2 && pagedDevice->newPage())
-            DrawColumnCheckPage(painter, report, *check, stamp);
+        DrawFooter(sheet);
         return;
     }
     y = DrawProfile(sheet, report, y);
@@ -502,8 +497,22 @@ void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const 
     y = DrawParts(sheet, report, y);
     y = DrawCentroidal(sheet, report, y);
     DrawNotes(sheet, report, y);
-    DrawFooter(sheet, pages);
-    if (pages == 2 && pagedDevice->newPage())
+    DrawFooter(sheet);
+}
+
+} // namespace
+
+SheetStamp TodaysStamp() {
+    return { QDate::currentDate().toString(Qt::ISODate) };
+}
+
+void DrawCalculationSheet(QPainter& painter, const SectionReport& report, const SheetStamp& stamp,
+    const ColumnCheckRun* check) {
+    // The check's page follows where the device has pages.
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    const bool checkPage = check != nullptr && paged != nullptr;
+    DrawFirstPage(painter, report, stamp, checkPage ? 2 : 1);
+    if (checkPage && paged->newPage())
         DrawColumnCheckPage(painter, report, *check, stamp);
 }
 

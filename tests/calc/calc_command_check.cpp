@@ -374,8 +374,8 @@ void CalcCommandTest::helpAndVersion() {
     QCOMPARE(help.ExitCode, 0);
     for (const char* option :
         { "--double", "--plates", "--top", "--bottom", "--plate-dist", "--sides", "--side-dist",
-            "--last-edited", "--format", "--batch", "--table", "series,size,double,plates", "--fy",
-            "--klx", "--kly", "--battens", "--connection", "--tie-plates", "Exit status" })
+            "--last-edited", "--format", "--batch", "--table", "series, size, double, plates",
+            "--fy", "--klx", "--kly", "--battens", "--connection", "--tie-plates", "Exit status" })
         QVERIFY2(help.Out.contains(option), option);
     const Run version = Calc({ "--version" });
     QCOMPARE(version.ExitCode, 0);

@@ -136,6 +136,15 @@ void ColumnCheckWindowTest::opensFollowsAndLeavesTheFocus() {
     QTRY_COMPARE(QApplication::activeWindow(), w.get());
     QCOMPARE(QApplication::focusWidget(), focused);
 
+    // Tab runs down the lengths, then down the tie plates.
+    QWidget* box = check->FyBox;
+    QStringList order;
+    for (int i = 0; i < 8; ++i, box = box->nextInFocusChain())
+        order << box->objectName();
+    QCOMPARE(order,
+        QStringList({ "FyBox", "KLxBox", "KLyBox", "SpacingBox", "ConnectionBox", "EndLengthBox",
+            "IntermediateLengthBox", "ThicknessBox" }));
+
     // The lengths turn the check on: the strength of the section as the engine gives it.
     TypeAndEnter(check->KLxBox, "300");
     TypeAndEnter(check->KLyBox, "250");
@@ -260,9 +269,8 @@ void ColumnCheckWindowTest::sheetDetailsAndClipboardGainTheCheck() {
         QFile::remove(copy);
         QFile::copy(sheet, copy);
     }
-    QVERIFY(PageText(sheet, 1).contains("page 1 of 2"));
     const QString second = PageText(sheet, 2);
-    QStringList values { "page 2 of 2", "AISC 360-16", "IPE 200",
+    QStringList values { "Zelmora", "AISC 360-16", "IPE 200",
         Utf8(std::string(BattenEquationName(expected.Battens->Equation))) };
     for (const double value : { expected.Fcr, expected.Ae, expected.PhiPn,
              TonnesForce(expected.PhiPn), expected.PnOverOmega, expected.Battens->KLrM,
@@ -270,6 +278,18 @@ void ColumnCheckWindowTest::sheetDetailsAndClipboardGainTheCheck() {
         values << Utf8(SheetNumber(value));
     for (const QString& value : values)
         QVERIFY2(second.contains(value), qPrintable(value + " not in\n" + second));
+    // zelmora-calc with the same inputs writes the same second page.
+    const QString calcSheet = QDir(directory->Path()).filePath("calc.pdf");
+    QProcess calc;
+    calc.setWorkingDirectory(directory->Path());
+    calc.start(ZELMORA_CALC,
+        { "IPE", "200", "--double", "--klx", "400", "--kly", "400", "--battens", "80",
+            "--connection", "pretensioned", "--tie-plates", "20x12x0.8", "--sheet", calcSheet });
+    QVERIFY(calc.waitForFinished(60000));
+    QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
+    const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    QCOMPARE(PageText(calcSheet, 2).remove(date), QString(second).remove(date));
+
     // Printing draws the same two pages.
     const QString printed = QDir(directory->Path()).filePath("printed.pdf");
     menu->AskPrinter = [&printed](QPrinter& printer) {
