@@ -1,5 +1,6 @@
 #include "design/column_check_text_fa.h"
 
+#include "outputs/persian_wording.h"
 #include "report/report_number.h"
 
 std::string_view ConnectionTextFa(TieConnection connection) {
@@ -127,10 +128,10 @@ std::string RefusalTextFa(const ColumnRefusal& refusal) {
     switch (refusal.Kind) {
         case RefusalKind::SectionFault:
             return Sentence(
-                "مقطع مقداري ندارد (" + std::string(FaultMessage(refusal.Fault)) + ").");
+                "مقطع مقداري ندارد: " + std::string(PersianFaultText(refusal.Fault)) + ".");
         case RefusalKind::ArithmeticFault:
             return Sentence(
-                "خطاي محاسبه در كنترل (" + std::string(FaultMessage(refusal.Fault)) + ").");
+                "خطاي محاسبه در كنترل: " + std::string(PersianFaultText(refusal.Fault)) + ".");
         case RefusalKind::InvalidInput:
             return Sentence(InputRule(refusal.Input));
         case RefusalKind::PlateMoved:
