@@ -127,7 +127,7 @@ void ReportMenu::OpenColumnCheck() {
     if (CheckWindow == nullptr) {
         CheckWindow = new ColumnCheckWindow(form_);
         connect(CheckWindow, &ColumnCheckWindow::EntryChanged, this, [this] {
-            if (Details->isVisible())
+            if (Details != nullptr && Details->isVisible())
                 Details->Refresh();
         });
         CheckWindow->addActions({ CopyAction, SaveSheetAction, PrintSheetAction });
