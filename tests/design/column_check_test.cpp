@@ -128,7 +128,7 @@ TEST(ColumnCheck, AiscPublishedExamples) {
         ExpectNear(check.Fcr, e.Fcr * Ksi, e.Tolerance, "Fcr");
         ASSERT_EQ(check.Elements.size(), 2U);
         const CompressionElement& el = check.Elements[e.Element];
-        // Printed to three figures: within half a unit of the last one and 1 %.
+        // b/t to its printed rounding; the limit within 1 % (λr rounded to 35.9 first).
         EXPECT_NEAR(el.Ratio, e.Ratio, 0.05);
         if (e.Limit > 0)
             ExpectNear(el.LambdaR * std::sqrt(check.Fy / check.Fcr), e.Limit, 0.01, "limit");
