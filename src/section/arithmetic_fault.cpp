@@ -17,6 +17,10 @@ std::string_view FaultMessage(ArithmeticFault fault) {
     return {};
 }
 
+// WebAssembly has no floating-point status flags: there the watch sees no fault, and the
+// values' own checks (not finite, or not fitting their integer) report an invalid operation.
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+
 namespace {
 
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -40,6 +44,16 @@ ArithmeticFault FpFaultWatch::Fault() const {
         return ArithmeticFault::Overflow;
     return ArithmeticFault::None;
 }
+
+#else
+
+FpFaultWatch::FpFaultWatch() = default;
+
+ArithmeticFault FpFaultWatch::Fault() const {
+    return ArithmeticFault::None;
+}
+
+#endif
 
 std::optional<std::int32_t> TruncToInt32(double value) {
     // -2^31 - 1 < value < 2^31 is exactly the range whose truncation fits.
