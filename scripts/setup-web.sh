@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten libfmt-dev libfast-float-dev chromium python3 dpkg-dev)
+packages=(emscripten libfmt-dev libfast-float-dev chromium python3 dpkg-dev python3-fonttools
+    python3-brotli)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -43,10 +43,8 @@ Decimal DecimalOf(double value) {
     d.Exponent = exponent + integerDigits - leadingZeros - 1;
     while (d.Digits.size() > 1 && d.Digits.back() == '0')
         d.Digits.pop_back();
-    if (d.Digits.empty()) {
-        d.Digits = "0";
-        d.Exponent = 0;
-    }
+    if (d.Digits.empty())
+        return Decimal { d.Negative, std::string(1, '0'), 0 };
     return d;
 }
 

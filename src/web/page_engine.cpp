@@ -128,6 +128,9 @@ EMSCRIPTEN_KEEPALIVE int zp_enabled(int control) {
 EMSCRIPTEN_KEEPALIVE int zp_checked(int option) {
     return Engine().Controls.IsChecked(static_cast<Option>(option)) ? 1 : 0;
 }
+EMSCRIPTEN_KEEPALIVE int zp_table_open() {
+    return Engine().State.TableOpen != 0 ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE int zp_is_double() {
     return Engine().Controls.Double ? 1 : 0;
 }
@@ -201,6 +204,10 @@ EMSCRIPTEN_KEEPALIVE const char* zp_results_html() {
 }
 EMSCRIPTEN_KEEPALIVE const char* zp_file_stem() {
     return Give(SectionFileStem(Report()));
+}
+// The fault that left the section without numbers, empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* zp_report_fault() {
+    return Give(std::string(FaultMessage(Report().Fault)));
 }
 // Writes the DXF file to path in the page's file system; the error text, or empty.
 EMSCRIPTEN_KEEPALIVE const char* zp_write_dxf(const char* path) {
