@@ -462,6 +462,8 @@ function showAbout() {
     ['ProductName', 'Version', 'WebLbl', 'NameLbl', 'EMailLbl'].forEach((id, i) => {
         dialog.querySelector(`#${id}`).textContent = text(M._zp_about_line(i));
     });
+    // The about box indents the web address by fifteen spaces.
+    dialog.querySelector('#WebLbl').textContent = ' '.repeat(15) + text(M._zp_about_line(2));
     openModal(dialog);
 }
 

@@ -225,8 +225,8 @@ EMSCRIPTEN_KEEPALIVE const char* zp_run_batch(const char* input, const char* out
     ProfileTableFile table;
     if (!table.Open(TableName))
         return Give(std::string("cannot read the table file '") + TableName + "'");
-    const BatchSummary summary = RunBatch(
-        in, out, csv != 0 ? OutputFormat::Csv : OutputFormat::Json, table, TableName);
+    const BatchSummary summary
+        = RunBatch(in, out, csv != 0 ? OutputFormat::Csv : OutputFormat::Json, table, TableName);
     return Give(summary.Error);
 }
 
