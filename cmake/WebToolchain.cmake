@@ -36,3 +36,8 @@ add_link_options(-fwasm-exceptions)
 # flag that today's node refuses.
 find_program(ZELMORA_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELMORA_NODE})
+
+# The page's size counts more than its speed (a user action takes well under a millisecond):
+# smallest code, optimised across the whole program.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG -flto")
+add_link_options($<$<CONFIG:Release>:-flto>)

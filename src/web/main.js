@@ -535,9 +535,15 @@ function printSheet() {
     window.print();
 }
 
+// The sheet: the program's name and version, the date, the section's true outlines with its
+// sizes, and the report.
 function fillSheet() {
     const sheet = document.getElementById('Sheet');
-    sheet.replaceChildren(engineHtml(text(M._zp_details_html())));
+    const heading = document.createElement('h1');
+    heading.textContent = `${text(M._zp_about_line(0))} ${text(M._zp_about_line(1))}, `
+        + `${new Date().toISOString().slice(0, 10)}, kalbor.klb`;
+    const picture = new DOMParser().parseFromString(text(M._zp_section_svg()), 'image/svg+xml').documentElement;
+    sheet.replaceChildren(heading, document.importNode(picture, true), engineHtml(text(M._zp_details_html())));
 }
 
 function saveDxf() {
@@ -679,6 +685,8 @@ async function start() {
     afterAction();
     drawLines();
     document.body.classList.add('ready');
+    // The first paint with the results and the drawing, for the benchmark.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
         navigator.serviceWorker.register('sw.js').catch(() => {});
     // For tests and the benchmark: the engine's module and the view's own entry points.

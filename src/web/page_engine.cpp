@@ -15,6 +15,7 @@
 #include "outputs/report_quantities.h"
 #include "outputs/section_dxf.h"
 #include "outputs/section_file_name.h"
+#include "outputs/section_svg.h"
 #include "panel/panel_engine.h"
 #include "report/section_report.h"
 
@@ -204,6 +205,10 @@ EMSCRIPTEN_KEEPALIVE const char* zp_results_html() {
 }
 EMSCRIPTEN_KEEPALIVE const char* zp_file_stem() {
     return Give(SectionFileStem(Report()));
+}
+// The section's true outlines and sizes as SVG, for the calculation sheet.
+EMSCRIPTEN_KEEPALIVE const char* zp_section_svg() {
+    return Give(SectionSvg(Report()));
 }
 // The fault that left the section without numbers, empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* zp_report_fault() {

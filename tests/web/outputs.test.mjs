@@ -136,6 +136,22 @@ test('the details follow every action and copy gives the report rows', async () 
     await page.close();
 });
 
+test('the calculation sheet prints as one A4 page with the true outlines and the report', async () => {
+    const { page, errors } = await openPage(browser.context, server.origin);
+    await Sections[1].act(page);
+    await page.evaluate(() => { window.print = () => { window.printed = true; }; });
+    await page.keyboard.press('Control+p');
+    assert.equal(await page.evaluate(() => window.printed), true);
+    const sheet = await page.$eval('#Sheet', (s) => ({ outlines: s.querySelectorAll('svg path.profile').length,
+        plates: s.querySelectorAll('svg path.plate').length, text: s.textContent }));
+    assert.deepEqual([sheet.outlines, sheet.plates], [2, 4]);
+    assert.match(sheet.text, /IPB/);
+    const pdf = await page.pdf({ format: 'A4' });
+    assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g).length, 1, 'one page');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
 test('after one load the page works offline, from its service worker', async () => {
     const copy = mkdtempSync(join(tmpdir(), 'zelmora-offline-'));
     cpSync(PageDir, copy, { recursive: true });
