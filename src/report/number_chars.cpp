@@ -1,7 +1,9 @@
 #include "report/number_chars.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace {
@@ -15,7 +17,8 @@ struct Decimal {
 };
 
 Decimal DecimalOf(double value) {
-    const std::string text = fmt::format("{}", value);
+    // Formats compiled ahead: the page then carries no format-string parser.
+    const std::string text = fmt::format(FMT_COMPILE("{}"), value);
     Decimal d;
     std::size_t i = 0;
     if (text[i] == '-') {
@@ -30,7 +33,10 @@ Decimal DecimalOf(double value) {
         if (c == '.') {
             pointAt = static_cast<int>(d.Digits.size() + leadingZeros);
         } else if (c == 'e') {
-            exponent = std::atoi(text.c_str() + i + 1);
+            std::size_t digits = i + 1;
+            if (digits < text.size() && text[digits] == '+')
+                ++digits;
+            std::from_chars(text.data() + digits, text.data() + text.size(), exponent);
             break;
         } else if (c == '0' && d.Digits.empty()) {
             ++leadingZeros;
@@ -55,7 +61,11 @@ std::string Scientific(const Decimal& d) {
         text += '.';
         text.append(d.Digits, 1);
     }
-    text += fmt::format("e{}{:02}", d.Exponent < 0 ? '-' : '+', std::abs(d.Exponent));
+    text += d.Exponent < 0 ? "e-" : "e+";
+    const int magnitude = std::abs(d.Exponent);
+    if (magnitude < 10)
+        text += '0';
+    text += std::to_string(magnitude);
     return text;
 }
 
@@ -65,13 +75,15 @@ std::string Fixed(const Decimal& d, double value) {
         return FixedText(value, 0);
     std::string text = d.Negative ? "-" : "";
     if (d.Exponent < 0) {
+        const int zeros = -d.Exponent - 1;
         text += "0.";
-        text.append(static_cast<std::size_t>(-d.Exponent - 1), '0');
+        text.append(static_cast<std::size_t>(zeros), '0');
         text += d.Digits;
     } else {
-        text.append(d.Digits, 0, static_cast<std::size_t>(d.Exponent + 1));
+        const auto whole = static_cast<std::size_t>(d.Exponent) + 1;
+        text.append(d.Digits, 0, whole);
         text += '.';
-        text.append(d.Digits, static_cast<std::size_t>(d.Exponent + 1));
+        text.append(d.Digits, whole);
     }
     return text;
 }
@@ -86,7 +98,7 @@ void AppendShortest(std::string& out, double value) {
 }
 
 std::string FixedText(double value, int decimals) {
-    return fmt::format("{:.{}f}", value, decimals);
+    return fmt::format(FMT_COMPILE("{:.{}f}"), value, decimals);
 }
 
 bool ReadDouble(std::string_view text, double& value) {

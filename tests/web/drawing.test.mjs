@@ -84,7 +84,7 @@ const whiteMasks = (page) => page.evaluate(async () => {
 test('the drawing has the window pixels for several sections and zooms', { skip: !existsSync(Probe) && 'no window_drawing_probe' }, async () => {
     for (const { name, steps } of Cases) {
         const png = join(work, `${name}.png`);
-        execFileSync(Probe, [png, ...steps], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+        execFileSync(Probe, [png, ...steps], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'pipe' });
         const page = await browser.context.newPage();
         await page.route('**/__window.png', (route) => route.fulfill({ body: readFileSync(png), contentType: 'image/png' }));
         await page.goto(`${server.origin}/`);
