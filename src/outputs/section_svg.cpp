@@ -49,7 +49,8 @@ std::string OutlinePath(const Outline& outline) {
             d += ' ';
         Point(d, to.X, to.Y);
     }
-    return d + " Z";
+    d += " Z";
+    return d;
 }
 
 } // namespace
@@ -81,7 +82,9 @@ std::string SectionSvg(const SectionReport& report) {
     for (const Outline& outline : g.Outlines) {
         svg += "<path class=\"";
         svg += outline.Kind == PartKind::Profile ? "profile" : "plate";
-        svg += "\" d=\"" + OutlinePath(outline) + "\"/>\n";
+        svg += "\" d=\"";
+        svg += OutlinePath(outline);
+        svg += "\"/>\n";
     }
     const double arm = margin / 3;
     svg += "<path class=\"axes\" d=\"M";
@@ -125,7 +128,10 @@ std::string SectionSvg(const SectionReport& report) {
             Point(svg, mid.X, mid.Y);
             svg += ")\"";
         }
-        svg += ">" + DimensionText(d, 1, 4, " × ") + "</text>\n";
+        svg += '>';
+        svg += DimensionText(d, 1, 4, " × ");
+        svg += "</text>\n";
     }
-    return svg + "</svg>\n";
+    svg += "</svg>\n";
+    return svg;
 }
