@@ -202,6 +202,7 @@ function fitToViewport() {
     document.body.classList.toggle('narrow', narrow);
     const scale = narrow ? 1 : Math.min(window.innerWidth / Layout.width, window.innerHeight / Layout.height);
     form.style.setProperty('--scale', String(scale));
+    canvasScale = scale;
     drawLines();
 }
 
@@ -259,14 +260,15 @@ function onControlChanged(control, change) {
 }
 
 function showResults() {
-    ResultNames.forEach(([resultName, exponentName], i) => {
+    // All texts first, then the widths: one layout for the seven labels, not seven.
+    const labels = ResultNames.map(([resultName, exponentName], i) => {
         const result = controls.get(resultName);
         result.textContent = text(M._zp_result(i));
-        if (exponentName) {
-            const exponent = controls.get(exponentName);
-            exponent.style.left = `${parseFloat(result.style.left) + result.offsetWidth}px`;
-        }
+        return [result, exponentName && controls.get(exponentName)];
     });
+    for (const [result, exponent] of labels) {
+        if (exponent) exponent.style.left = `${parseFloat(result.style.left) + result.offsetWidth}px`;
+    }
 }
 
 function showDrawing() {
@@ -279,12 +281,14 @@ function showDrawing() {
 
 // The drawing: black, and each line white with both end points, as the window paints it.
 // The backing store has the device's pixels, so the lines stay sharp at any ratio.
+// The canvas's size on the screen, measured when the page's scale changes.
+let canvasScale = 1;
+
 function drawLines() {
     if (!M || !canvas) return;
-    const rect = canvas.getBoundingClientRect();
-    const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(rect.width * ratio));
-    const height = Math.max(1, Math.round(rect.height * ratio));
+    const ratio = (window.devicePixelRatio || 1) * canvasScale;
+    const width = Math.max(1, Math.round(Area.width * ratio));
+    const height = Math.max(1, Math.round(Area.height * ratio));
     if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;

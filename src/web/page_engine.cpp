@@ -19,9 +19,12 @@
 #include "panel/panel_engine.h"
 #include "report/section_report.h"
 
+#include <array>
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
-#include <fstream>
+#include <istream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,55 @@
 EM_JS(void, ZelmoraControlChanged, (int control, int change),
     { Module["onControlChanged"](control, change); });
 
+// A batch's file comes from the page's script in pieces and its records go back in pieces,
+// so that neither is held whole in the engine's memory.
+EM_JS(
+    int, ZelmoraBatchRead, (char* buffer, int size), { return Module["batchRead"](buffer, size); });
+EM_JS(void, ZelmoraBatchWrite, (const char* data, int size), { Module["batchWrite"](data, size); });
+
 namespace {
+
+class ScriptInput final : public std::streambuf {
+protected:
+    int_type underflow() override {
+        const int read = ZelmoraBatchRead(buffer_.data(), static_cast<int>(buffer_.size()));
+        if (read <= 0)
+            return traits_type::eof();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + read);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::array<char, 1 << 16> buffer_ {};
+};
+
+class ScriptOutput final : public std::streambuf {
+public:
+    ScriptOutput() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+    ~ScriptOutput() override { Flush(); }
+    ScriptOutput(const ScriptOutput&) = delete;
+    ScriptOutput& operator=(const ScriptOutput&) = delete;
+
+protected:
+    int_type overflow(int_type c) override {
+        Flush();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        Flush();
+        return 0;
+    }
+
+private:
+    void Flush() {
+        if (pptr() > pbase())
+            ZelmoraBatchWrite(pbase(), static_cast<int>(pptr() - pbase()));
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+    std::array<char, 1 << 16> buffer_ {};
+};
 
 // The name the page's table file has in the page's file system; the report names it so.
 constexpr const char* TableName = "kalbor.klb";
@@ -219,14 +270,14 @@ EMSCRIPTEN_KEEPALIVE const char* zp_write_dxf(const char* path) {
     return Give(WriteSectionDxf(Report(), path));
 }
 
-// Runs the command line's batch on the file at input, writing its records to output (csv
-// when csv is set, JSON Lines otherwise). The error that stopped it before the first row,
-// or empty.
-EMSCRIPTEN_KEEPALIVE const char* zp_run_batch(const char* input, const char* output, int csv) {
-    std::ifstream in(input, std::ios::binary);
-    std::ofstream out(output, std::ios::binary);
-    if (!in || !out)
-        return Give("cannot open the batch file");
+// Runs the command line's batch on the file the script hands in through Module.batchRead,
+// writing its records through Module.batchWrite (csv when csv is set, JSON Lines
+// otherwise). The error that stopped it before the first row, or empty.
+EMSCRIPTEN_KEEPALIVE const char* zp_run_batch(int csv) {
+    ScriptInput input;
+    ScriptOutput output;
+    std::istream in(&input);
+    std::ostream out(&output);
     ProfileTableFile table;
     if (!table.Open(TableName))
         return Give(std::string("cannot read the table file '") + TableName + "'");
