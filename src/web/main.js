@@ -463,6 +463,8 @@ function openModal(dialog, onClose) {
 
 function showAbout() {
     const dialog = document.getElementById('AboutBox');
+    // The icon loads when the dialog first opens, not with the page.
+    dialog.querySelector('#ProgramIcon').src = 'icon-64.png';
     ['ProductName', 'Version', 'WebLbl', 'NameLbl', 'EMailLbl'].forEach((id, i) => {
         dialog.querySelector(`#${id}`).textContent = text(M._zp_about_line(i));
     });
