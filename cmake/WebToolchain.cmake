@@ -39,5 +39,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELMORA_NODE})
 
 # The page's size counts more than its speed (a user action takes well under a millisecond):
 # smallest code, optimised across the whole program.
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG -flto")
-add_link_options($<$<CONFIG:Release>:-flto>)
+set(ZELMORA_WEB_OPTIMIZE -Oz CACHE STRING "The page's optimisation level")
+set(CMAKE_CXX_FLAGS_RELEASE "${ZELMORA_WEB_OPTIMIZE} -DNDEBUG -flto")
+add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:${ZELMORA_WEB_OPTIMIZE}>)
