@@ -27,6 +27,8 @@ constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 } // namespace
 
+constexpr bool kFlagsWatched = true;
+
 FpFaultWatch::FpFaultWatch() {
     // Clearing the flags reloads the whole floating-point environment, many times the cost
     // of reading them; they are mostly clear already.
@@ -47,6 +49,8 @@ ArithmeticFault FpFaultWatch::Fault() const {
 
 #else
 
+constexpr bool kFlagsWatched = false;
+
 FpFaultWatch::FpFaultWatch() = default;
 
 ArithmeticFault FpFaultWatch::Fault() const {
@@ -54,6 +58,18 @@ ArithmeticFault FpFaultWatch::Fault() const {
 }
 
 #endif
+
+ArithmeticFault UnflaggedFault(std::initializer_list<double> values) {
+    if (kFlagsWatched)
+        return ArithmeticFault::InvalidOperation;
+    bool infinite = false;
+    for (const double value : values) {
+        if (std::isnan(value))
+            return ArithmeticFault::InvalidOperation;
+        infinite = infinite || std::isinf(value);
+    }
+    return infinite ? ArithmeticFault::Overflow : ArithmeticFault::InvalidOperation;
+}
 
 std::optional<std::int32_t> TruncToInt32(double value) {
     // -2^31 - 1 < value < 2^31 is exactly the range whose truncation fits.

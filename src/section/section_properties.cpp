@@ -219,10 +219,11 @@ void Finish(SectionResults& results, const FpFaultWatch& watch) {
     results.Fault = watch.Fault();
     if (results.Fault != ArithmeticFault::None)
         return;
-    if (auto captions = Captions(results.Values))
+    const SectionValues& v = results.Values;
+    if (auto captions = Captions(v))
         results.Captions = std::move(*captions);
     else
-        results.Fault = ArithmeticFault::InvalidOperation;
+        results.Fault = UnflaggedFault({ v.H, v.B, v.A, v.Ix, v.Iy, v.Wx, v.Wy });
 }
 
 } // namespace
@@ -278,7 +279,8 @@ SectionRulesOutcome ApplySectionRules(SectionState& state, bool isDouble) {
     const FpFaultWatch watch;
     const SectionResults results = PlaceAndCompute(state, isDouble, outcome.Boxes);
     outcome.Fault = watch.Fault();
-    if (outcome.Fault == ArithmeticFault::None && !Showable(results.Values))
-        outcome.Fault = ArithmeticFault::InvalidOperation;
+    const SectionValues& v = results.Values;
+    if (outcome.Fault == ArithmeticFault::None && !Showable(v))
+        outcome.Fault = UnflaggedFault({ v.H, v.B, v.A, v.Ix, v.Iy, v.Wx, v.Wy });
     return outcome;
 }
