@@ -13,13 +13,22 @@ packages=(
     libdxflib-dev python3-ezdxf poppler-utils
 )
 
+# --web: also what the page in the browser needs (scripts/setup-web.sh).
+if [ "${1:-}" = --web ]; then
+    web=(scripts/setup-web.sh)
+else
+    web=(true)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    cd "$(dirname "$0")/.." && exec "${web[@]}"
+fi
 
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -30,3 +39,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+cd "$(dirname "$0")/.." && exec "${web[@]}"

@@ -3,7 +3,7 @@
 # same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --web
 export QT_QPA_PLATFORM=offscreen
 
 # The sources follow the repository's .clang-format.
@@ -27,6 +27,9 @@ fi
 run-clang-tidy -p build -quiet "$PWD/(src|tools)/.*\.cpp$" > build/clang-tidy.log 2>&1 \
     || { grep -E 'warning:|error:' build/clang-tidy.log; echo "clang-tidy found problems"; exit 1; }
 echo "clang-tidy: clean"
+
+# The page: the core in WebAssembly, then its browser tests against this build's programs.
+tests/web/run.sh build-web build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELMORA_SANITIZE=ON \
     -DZELMORA_BUILD_BENCHMARKS=OFF

@@ -1,20 +1,15 @@
 #include "panel/number_text.h"
 
+#include "report/number_chars.h"
+
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
 
 std::string FormatNumber(double value) {
-    // Large enough for the longest fixed-point double (309 digits, sign, point, decimals).
-    std::array<char, 400> text {};
-    const auto [end, error]
-        = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2);
-    if (error != std::errc {})
-        return {};
-    return std::string(text.data(), end);
+    return FixedText(value, 2);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #include "report/report_number.h"
 
+#include "report/number_chars.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -21,14 +22,7 @@ void AppendRoundTripNumber(std::string& out, double value) {
     }
     if (value == 0)
         value = 0; // no "-0"
-    // The longest shortest form: sign, 17 digits, point, exponent "e-308".
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    if (error != std::errc {}) {
-        out += NonFinite(value);
-        return;
-    }
-    out.append(text, end);
+    AppendShortest(out, value);
 }
 
 std::string RoundTripNumber(double value) {
@@ -44,13 +38,7 @@ std::string ReadableNumber(double value, int significant) {
         return "0";
     const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
     const int decimals = std::clamp(significant - 1 - magnitude, 0, 17);
-    // Room for the longest fixed-point double: 309 digits, sign, point, 17 decimals.
-    char text[340];
-    const auto [end, error]
-        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    if (error != std::errc {})
-        return RoundTripNumber(value);
-    std::string result(text, end);
+    std::string result = FixedText(value, decimals);
     if (result.find('.') != std::string::npos) {
         result.erase(result.find_last_not_of('0') + 1);
         if (result.back() == '.')

@@ -2,13 +2,13 @@
 
 #include "report/report_notes.h"
 #include "section/plastic_moduli.h"
+#include "section/stack_arena.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <memory_resource>
 #include <utility>
 
 namespace {
@@ -113,8 +113,8 @@ CentroidalProperties CentroidalOf(std::vector<SectionPart>& parts) {
 std::optional<PlasticProperties> PlasticOf(const ProfileOutline& outline,
     const std::vector<SectionPart>& parts, const CentroidalProperties& c) {
     std::array<std::byte, 512> buffer;
-    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    std::pmr::vector<PlasticPart> placed(&arena);
+    StackArena arena(buffer.data(), buffer.size());
+    ArenaVector<PlasticPart> placed(&arena);
     placed.reserve(parts.size());
     for (const SectionPart& part : parts) {
         placed.push_back(

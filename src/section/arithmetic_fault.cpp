@@ -17,11 +17,17 @@ std::string_view FaultMessage(ArithmeticFault fault) {
     return {};
 }
 
+// WebAssembly has no floating-point status flags: there the watch sees no fault, and the
+// values' own checks (not finite, or not fitting their integer) report an invalid operation.
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+
 namespace {
 
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 } // namespace
+
+constexpr bool kFlagsWatched = true;
 
 FpFaultWatch::FpFaultWatch() {
     // Clearing the flags reloads the whole floating-point environment, many times the cost
@@ -39,6 +45,30 @@ ArithmeticFault FpFaultWatch::Fault() const {
     if (raised & FE_OVERFLOW)
         return ArithmeticFault::Overflow;
     return ArithmeticFault::None;
+}
+
+#else
+
+constexpr bool kFlagsWatched = false;
+
+FpFaultWatch::FpFaultWatch() = default;
+
+ArithmeticFault FpFaultWatch::Fault() const {
+    return ArithmeticFault::None;
+}
+
+#endif
+
+ArithmeticFault UnflaggedFault(std::initializer_list<double> values) {
+    if (kFlagsWatched)
+        return ArithmeticFault::InvalidOperation;
+    bool infinite = false;
+    for (const double value : values) {
+        if (std::isnan(value))
+            return ArithmeticFault::InvalidOperation;
+        infinite = infinite || std::isinf(value);
+    }
+    return infinite ? ArithmeticFault::Overflow : ArithmeticFault::InvalidOperation;
 }
 
 std::optional<std::int32_t> TruncToInt32(double value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,12 @@ public:
     FpFaultWatch();
     [[nodiscard]] ArithmeticFault Fault() const;
 };
+
+// The fault of a computation whose watch saw none but whose values cannot be shown. Where
+// the machine keeps floating-point status flags that is an invalid operation (a value too
+// large for its integer). WebAssembly keeps none: there an infinity among the values tells
+// of an overflow, and any other value that is not finite of an invalid operation.
+[[nodiscard]] ArithmeticFault UnflaggedFault(std::initializer_list<double> values);
 
 // The value truncated toward zero, or nothing when it is not finite or does not fit a
 // signed 32-bit integer (an invalid operation).

@@ -1,12 +1,12 @@
 #include "section/plastic_moduli.h"
 
 #include "section/outline_moments.h"
+#include "section/stack_arena.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <memory_resource>
 #include <vector>
 
 namespace {
@@ -44,7 +44,7 @@ double WidthOf(const AxisPart& part, double c) {
     return part.Outline == nullptr ? part.Width : WidthAt(*part.Outline, c - part.Offset);
 }
 
-void AddPart(std::pmr::vector<AxisPart>& parts, const AxisPart& part) {
+void AddPart(ArenaVector<AxisPart>& parts, const AxisPart& part) {
     for (AxisPart& same : parts) {
         if (same.Outline == part.Outline && same.Offset == part.Offset && same.Low == part.Low
             && same.High == part.High && same.Width == part.Width) {
@@ -69,7 +69,7 @@ struct Filled {
 
 // Cuts every part at the line c, keeping each part's area above it; returns the area above
 // less half the total.
-double ExcessAbove(std::pmr::vector<AxisPart>& parts, double c, double half) {
+double ExcessAbove(ArenaVector<AxisPart>& parts, double c, double half) {
     double f = -half;
     for (AxisPart& part : parts) {
         part.Cut = AboveOf(part, c);
@@ -86,10 +86,10 @@ struct Line {
 // The line of equal areas: the middle of a gap that divides the area equally, else the root
 // of (area above c) − A/2 in the stretch where it changes sign, found by Newton's method
 // kept inside a shrinking bracket (the derivative is minus the width along the line).
-Line EqualAreaLine(std::pmr::vector<AxisPart>& parts, double total, double centroid) {
+Line EqualAreaLine(ArenaVector<AxisPart>& parts, double total, double centroid) {
     std::sort(parts.begin(), parts.end(),
         [](const AxisPart& a, const AxisPart& b) { return a.Low < b.Low; });
-    std::pmr::vector<Filled> stretches(parts.get_allocator());
+    ArenaVector<Filled> stretches(parts.get_allocator());
     double below = 0;
     for (const AxisPart& part : parts) {
         if (stretches.empty() || part.Low > stretches.back().High)
@@ -132,7 +132,7 @@ Line EqualAreaLine(std::pmr::vector<AxisPart>& parts, double total, double centr
     return { c, true };
 }
 
-AxisResult Solve(std::pmr::vector<AxisPart>& parts) {
+AxisResult Solve(ArenaVector<AxisPart>& parts) {
     double total = 0;
     double moment = 0;
     for (const AxisPart& part : parts) {
@@ -171,9 +171,9 @@ std::optional<PlasticModuli> PlasticModuliOf(
 
     // The few parts of a section fit a buffer on the stack; more go to the heap.
     std::array<std::byte, 4096> buffer;
-    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    std::pmr::vector<AxisPart> partsX(&arena);
-    std::pmr::vector<AxisPart> partsY(&arena);
+    StackArena arena(buffer.data(), buffer.size());
+    ArenaVector<AxisPart> partsX(&arena);
+    ArenaVector<AxisPart> partsY(&arena);
     partsX.reserve(parts.size());
     partsY.reserve(parts.size());
     for (const PlasticPart& part : parts) {

@@ -1,6 +1,7 @@
 #include "section/section_properties.h"
 
-#include <charconv>
+#include "report/number_chars.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -178,25 +179,15 @@ SectionResults ComputeValues(const SectionState& state, bool isDouble, const Sym
 std::optional<std::string> OneDecimal(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
-    // Room for the longest fixed-point double: 309 digits, sign, point, one decimal.
-    char text[320];
-    const auto [end, error]
-        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-    if (error != std::errc {})
-        return std::nullopt;
     // One decimal always gives at least "d.d", so the field width of 3 never pads.
-    return std::string(text, end);
+    return FixedText(value, 1);
 }
 
 std::optional<std::string> Truncated(double value) {
     const std::optional<std::int32_t> whole = TruncToInt32(value);
     if (!whole)
         return std::nullopt;
-    char text[16];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, *whole);
-    if (error != std::errc {})
-        return std::nullopt;
-    return std::string(text, end);
+    return std::to_string(*whole);
 }
 
 // All seven captions, or nothing when one of the values cannot be shown.
@@ -228,10 +219,11 @@ void Finish(SectionResults& results, const FpFaultWatch& watch) {
     results.Fault = watch.Fault();
     if (results.Fault != ArithmeticFault::None)
         return;
-    if (auto captions = Captions(results.Values))
+    const SectionValues& v = results.Values;
+    if (auto captions = Captions(v))
         results.Captions = std::move(*captions);
     else
-        results.Fault = ArithmeticFault::InvalidOperation;
+        results.Fault = UnflaggedFault({ v.H, v.B, v.A, v.Ix, v.Iy, v.Wx, v.Wy });
 }
 
 } // namespace
@@ -287,7 +279,8 @@ SectionRulesOutcome ApplySectionRules(SectionState& state, bool isDouble) {
     const FpFaultWatch watch;
     const SectionResults results = PlaceAndCompute(state, isDouble, outcome.Boxes);
     outcome.Fault = watch.Fault();
-    if (outcome.Fault == ArithmeticFault::None && !Showable(results.Values))
-        outcome.Fault = ArithmeticFault::InvalidOperation;
+    const SectionValues& v = results.Values;
+    if (outcome.Fault == ArithmeticFault::None && !Showable(v))
+        outcome.Fault = UnflaggedFault({ v.H, v.B, v.A, v.Ix, v.Iy, v.Wx, v.Wy });
     return outcome;
 }

@@ -51,4 +51,12 @@ TEST(FpFaultWatch, NamesEachTrappedFault) {
     EXPECT_EQ(FaultMessage(ArithmeticFault::DivisionByZero), "Floating point division by zero");
 }
 
+// Where the flags are watched, a value that cannot be shown without a flag raised is one too
+// large for its integer: an invalid operation, whatever else the values hold.
+TEST(UnflaggedFault, IsAnInvalidOperationWhereFlagsAreWatched) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(UnflaggedFault({ 1.0, 3e9 }), ArithmeticFault::InvalidOperation);
+    EXPECT_EQ(UnflaggedFault({ 1.0, inf }), ArithmeticFault::InvalidOperation);
+}
+
 } // namespace

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the page and serves it on 127.0.0.1, printing the address.
+# PORT chooses the port (default 8024).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --web
+export NODE_PATH=/usr/share/nodejs
+[ -f build-web/build.ninja ] || emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-web --target page
+port=${PORT:-8024}
+echo "Zelmora in the browser: http://127.0.0.1:$port/"
+exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# What the page's build needs beyond scripts/setup.sh, only when missing: Debian's
+# emscripten, the header-only number libraries, Chromium for the browser tests, dxflib's
+# Debian source (Debian ships dxflib built only for the machine) and the test's npm packages.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(emscripten libfmt-dev libfast-float-dev chromium python3 dpkg-dev python3-fonttools
+    python3-brotli)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+updated=0
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    updated=1
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# dxflib's source, unpacked once into the page's build folder.
+dxflib_dir=build-web-deps/dxflib
+if [ ! -f "$dxflib_dir/src/dl_dxf.cpp" ]; then
+    sources=/etc/apt/sources.list.d/zelmora-deb-src.sources
+    if [ ! -f "$sources" ]; then
+        printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
+            'Suites: bookworm' 'Components: main' \
+            'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+            | "${sudo[@]}" tee "$sources" > /dev/null
+        updated=0
+    fi
+    [ "$updated" -eq 1 ] || "${sudo[@]}" apt-get update -qq
+    rm -rf build-web-deps/unpack && mkdir -p build-web-deps/unpack
+    (cd build-web-deps/unpack && apt-get source -qq dxflib > /dev/null)
+    rm -rf "$dxflib_dir"
+    mv "$(find build-web-deps/unpack -mindepth 1 -maxdepth 1 -type d -name 'dxflib-*' | head -n 1)" \
+        "$dxflib_dir"
+    rm -rf build-web-deps/unpack
+fi
+
+# Playwright's driver from npm, without a browser of its own: the tests use Debian's.
+if [ ! -d tests/web/node_modules/playwright-core ]; then
+    (cd tests/web && npm ci --no-audit --no-fund --silent)
+fi

@@ -1,0 +1,137 @@
+#include "outputs/section_svg.h"
+
+#include "outputs/section_geometry.h"
+#include "report/number_chars.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Coordinates in the picture: x as it is, y turned down.
+void Append(std::string& out, double value) {
+    AppendShortest(out, std::abs(value) < 1e-12 ? 0.0 : value);
+}
+
+void Point(std::string& out, double x, double y) {
+    Append(out, x);
+    out += ' ';
+    Append(out, -y);
+}
+
+// One closed outline; an edge with a bulge is the arc through which it turns by
+// 4·atan(bulge), its radius from the chord.
+std::string OutlinePath(const Outline& outline) {
+    std::string d;
+    const auto& v = outline.Vertices;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const OutlineVertex& from = v[i];
+        const OutlineVertex& to = v[(i + 1) % v.size()];
+        if (i == 0) {
+            d += 'M';
+            Point(d, from.X, from.Y);
+        }
+        if (from.Bulge == 0) {
+            d += " L";
+        } else {
+            const double chord = std::hypot(to.X - from.X, to.Y - from.Y);
+            const double radius
+                = chord * (1 + from.Bulge * from.Bulge) / (4 * std::abs(from.Bulge));
+            d += " A";
+            Append(d, radius);
+            d += ' ';
+            Append(d, radius);
+            // Counter-clockwise in y-up is clockwise once y is turned down.
+            d += std::abs(from.Bulge) > 1 ? " 0 1 " : " 0 0 ";
+            d += from.Bulge > 0 ? "1 " : "0 ";
+        }
+        if (from.Bulge == 0)
+            d += ' ';
+        Point(d, to.X, to.Y);
+    }
+    d += " Z";
+    return d;
+}
+
+} // namespace
+
+std::string SectionSvg(const SectionReport& report) {
+    const std::optional<SectionGeometry> geometry = SectionGeometryOf(report);
+    if (!geometry)
+        return {};
+    const SectionGeometry& g = *geometry;
+    double left = g.Left, right = g.Right, bottom = g.Bottom, top = g.Top;
+    for (const DimensionLine& d : g.Dimensions) {
+        if (d.Horizontal) {
+            bottom = std::min(bottom, d.Offset);
+            top = std::max(top, d.Offset);
+        } else {
+            left = std::min(left, d.Offset);
+            right = std::max(right, d.Offset);
+        }
+    }
+    const double margin = 0.08 * std::max(right - left, top - bottom);
+    const double font = 0.035 * std::max(right - left, top - bottom);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
+    Point(svg, left - margin, top + margin);
+    svg += ' ';
+    Append(svg, right - left + 2 * margin);
+    svg += ' ';
+    Append(svg, top - bottom + 2 * margin);
+    svg += "\" class=\"section\">\n";
+    for (const Outline& outline : g.Outlines) {
+        svg += "<path class=\"";
+        svg += outline.Kind == PartKind::Profile ? "profile" : "plate";
+        svg += "\" d=\"";
+        svg += OutlinePath(outline);
+        svg += "\"/>\n";
+    }
+    const double arm = margin / 3;
+    svg += "<path class=\"axes\" d=\"M";
+    Point(svg, g.Centroid.X - arm, g.Centroid.Y);
+    svg += " L";
+    Point(svg, g.Centroid.X + arm, g.Centroid.Y);
+    svg += " M";
+    Point(svg, g.Centroid.X, g.Centroid.Y - arm);
+    svg += " L";
+    Point(svg, g.Centroid.X, g.Centroid.Y + arm);
+    svg += "\"/>\n";
+    for (const DimensionLine& d : g.Dimensions) {
+        const auto at = [&d](double along, double across) {
+            return d.Horizontal ? PointCm { along, across } : PointCm { across, along };
+        };
+        const PointCm a = at(d.From, d.Offset), b = at(d.To, d.Offset);
+        const PointCm a0 = at(d.From, d.Base), b0 = at(d.To, d.Base);
+        svg += "<path class=\"dimension\" d=\"M";
+        Point(svg, a.X, a.Y);
+        svg += " L";
+        Point(svg, b.X, b.Y);
+        svg += " M";
+        Point(svg, a0.X, a0.Y);
+        svg += " L";
+        Point(svg, a.X, a.Y);
+        svg += " M";
+        Point(svg, b0.X, b0.Y);
+        svg += " L";
+        Point(svg, b.X, b.Y);
+        svg += "\"/>\n";
+        const PointCm mid = at((d.From + d.To) / 2, d.Offset);
+        svg += "<text x=\"";
+        Append(svg, mid.X);
+        svg += "\" y=\"";
+        Append(svg, -mid.Y - font * 0.3);
+        svg += "\" font-size=\"";
+        Append(svg, font);
+        svg += "\"";
+        if (!d.Horizontal) {
+            svg += " transform=\"rotate(-90 ";
+            Point(svg, mid.X, mid.Y);
+            svg += ")\"";
+        }
+        svg += '>';
+        svg += DimensionText(d, 1, 4, " × ");
+        svg += "</text>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}

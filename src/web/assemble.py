@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Assembles the page's folder of static files: the layout from the window's layout table,
+the page's own files, the table file, the icons, the bundled faces subset to what the page
+shows (WOFF2), and the service worker with this version's file list."""
+
+import argparse
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+import ui_layout
+
+PAGE_FILES = ["index.html", "style.css", "main.js", "batch_worker.js", "manifest.webmanifest"]
+# Every character a face draws on the page: the layout's captions, the menu, the dialogs,
+# the results and the report's Latin text.
+LATIN = "".join(chr(c) for c in range(0x20, 0x7F)) + "×²³⁴·−–—°…≤≥±√"
+
+
+def subset(font, out, text):
+    subprocess.run([sys.executable, "-m", "fontTools.subset", font, f"--text={text}",
+                    "--flavor=woff2", f"--output-file={out}", "--layout-features=*",
+                    "--no-hinting", "--desubroutinize"], check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)  # src/web
+    parser.add_argument("--ui", required=True)
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--icons", required=True)
+    parser.add_argument("--fonts", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    out = args.out
+    os.makedirs(os.path.join(out, "fonts"), exist_ok=True)
+
+    ui_layout.main(args.ui, os.path.join(out, "layout.js"))
+    for name in PAGE_FILES:
+        shutil.copyfile(os.path.join(args.source, name), os.path.join(out, name))
+    shutil.copyfile(args.table, os.path.join(out, "kalbor.klb"))
+    shutil.copyfile(os.path.join(args.icons, "zelmora.svg"), os.path.join(out, "icon.svg"))
+    for size in (64, 256):
+        shutil.copyfile(os.path.join(args.icons, f"zelmora-{size}.png"),
+                        os.path.join(out, f"icon-{size}.png"))
+
+    captions = set()
+    for name in ("layout.js", "index.html", "main.js"):
+        with open(os.path.join(out, name), encoding="utf-8") as f:
+            captions.update(f.read())
+    persian = "".join(sorted(c for c in captions if ord(c) >= 0x80)) + LATIN
+    subset(os.path.join(args.fonts, "DejaVuSansCondensed.ttf"),
+           os.path.join(out, "fonts", "DejaVuSansCondensed.woff2"), persian)
+    subset(os.path.join(args.fonts, "Carlito-Regular.ttf"),
+           os.path.join(out, "fonts", "Carlito-Regular.woff2"), LATIN + persian)
+
+    files = ["./", "index.html", "style.css", "main.js", "layout.js", "batch_worker.js",
+             "manifest.webmanifest", "zelmora.js", "zelmora.wasm", "kalbor.klb", "icon.svg",
+             "icon-64.png", "icon-256.png", "fonts/DejaVuSansCondensed.woff2",
+             "fonts/Carlito-Regular.woff2"]
+    digest = hashlib.sha256()
+    for name in files[1:]:
+        with open(os.path.join(out, name), "rb") as f:
+            digest.update(f.read())
+    with open(os.path.join(args.source, "sw.js.in"), encoding="utf-8") as f:
+        worker = f.read()
+    worker = worker.replace("@VERSION@", "zelmora-" + digest.hexdigest()[:16])
+    worker = worker.replace("@FILES@", json.dumps(files))
+    with open(os.path.join(out, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker)
+
+
+if __name__ == "__main__":
+    main()

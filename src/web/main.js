@@ -1,0 +1,702 @@
+// The page: one more view of the panel's engine, like the window. Each user action goes to
+// the engine (page_engine.cpp); every control change the engine announces is shown at once.
+// Nothing here computes, formats or decides what a handler does.
+
+import { Layout } from './layout.js';
+import ZelmoraModule from './zelmora.js';
+
+// The engine's enums (panel/panel_controls.h, panel/panel_engine.h), by position.
+const Change = { Enabled: 0, Checked: 1, Text: 2, Items: 3, Choice: 4, Results: 5, Drawing: 6 };
+const OptionNames = ['HorPlates', 'HorPlatesTop', 'HorPlatesBot', 'VerPlates'];
+const BoxNames = ['DistEditBox', 'HorBBox', 'HorTBox', 'HorDBox', 'VerHBox', 'VerTBox', 'VerDBox'];
+const ResultNames = [
+    ['ProfilH', null], ['ProfilB', null], ['ProfilA', 'PowA'], ['ProfilIx', 'PowIx'],
+    ['ProfilIy', 'PowIy'], ['ProfilWx', 'PowWx'], ['ProfilWy', 'PowWy'],
+];
+// The drawing area inside the drawing bevel (drawing/section_outline.h).
+const Area = { left: 261, top: 11, width: 320, height: 300 };
+// The zoom bar's steps: its single step, and a click in the track (app/main_window.cpp).
+const ZoomSingleStep = 5;
+const ZoomLargeStep = 30;
+const MenuCaptions = {
+    details: 'جزئيات محاسبات',
+    copy: 'كپي نتايج',
+    save: 'ذخيره برگه محاسبات (PDF)...',
+    print: 'چاپ برگه محاسبات...',
+    dxf: 'ذخيره نقشه مقطع (DXF)...',
+    batchJson: 'محاسبه دسته‌اي از فايل CSV (JSON Lines)...',
+    batchCsv: 'محاسبه دسته‌اي از فايل CSV (CSV)...',
+};
+
+let M = null; // the engine's module
+const controls = new Map(); // control name -> element
+let controlNames = []; // by the engine's Control index
+let form = null;
+let canvas = null;
+const dialogQueue = [];
+// Set while focus moves for a reason that is not the user leaving a box (a dialog or the
+// menu opening or closing, the window losing the focus).
+let focusQuiet = false;
+
+const text = (ptr) => M.UTF8ToString(ptr);
+
+function withText(value, use) {
+    const size = M.lengthBytesUTF8(value) + 1;
+    const ptr = M._malloc(size);
+    M.stringToUTF8(value, ptr, size);
+    try {
+        return use(ptr);
+    } finally {
+        M._free(ptr);
+    }
+}
+
+// ---- Building the controls from the layout table --------------------------------------
+
+function place(element, g) {
+    element.style.left = `${g.x}px`;
+    element.style.top = `${g.y}px`;
+    element.style.width = `${g.width}px`;
+    element.style.height = `${g.height}px`;
+}
+
+// The three parts of the window that a narrow screen shows one under the other.
+function groupOf(g) {
+    if (g.x < 255) return 'panel';
+    return g.y < 330 ? 'drawing' : 'results';
+}
+
+function makeControl(w) {
+    const g = w.geometry;
+    let outer;
+    let element;
+    switch (w.class) {
+        case 'QFrame':
+            outer = element = document.createElement('div');
+            element.className = `frame ${w.frameShape === 'QFrame::Panel' ? 'panel' : 'box'}`;
+            place(element, g);
+            break;
+        case 'QLabel':
+            outer = element = document.createElement('div');
+            element.className = 'label';
+            element.textContent = w.text ?? '';
+            element.style.left = `${g.x}px`;
+            element.style.top = `${g.y}px`;
+            element.style.height = `${g.height}px`;
+            break;
+        case 'QLineEdit':
+            outer = element = document.createElement('input');
+            element.type = 'text';
+            element.className = 'edit';
+            element.value = w.text ?? '';
+            element.autocomplete = 'off';
+            element.spellcheck = false;
+            element.inputMode = 'decimal';
+            place(element, g);
+            break;
+        case 'QCheckBox':
+        case 'QRadioButton': {
+            outer = document.createElement('div');
+            outer.className = 'check';
+            place(outer, g);
+            element = document.createElement('input');
+            element.type = w.class === 'QCheckBox' ? 'checkbox' : 'radio';
+            if (w.class === 'QRadioButton') element.name = 'Arrangement';
+            element.checked = !!w.checked;
+            const label = document.createElement('label');
+            label.htmlFor = w.name;
+            label.textContent = w.text ?? '';
+            outer.append(element, label);
+            break;
+        }
+        case 'QComboBox':
+            outer = element = document.createElement('select');
+            element.className = 'list';
+            for (const item of w.items ?? []) element.add(new Option(item, item));
+            element.selectedIndex = w.currentIndex ?? -1;
+            place(element, g);
+            break;
+        case 'QScrollBar':
+            outer = element = document.createElement('input');
+            element.type = 'range';
+            element.className = 'zoom';
+            element.min = w.minimum;
+            element.max = w.maximum;
+            element.step = 1;
+            element.value = w.value;
+            place(element, g);
+            break;
+        case 'QPushButton':
+            outer = element = document.createElement('button');
+            element.type = 'button';
+            element.className = 'button';
+            element.textContent = w.text ?? '';
+            place(element, g);
+            break;
+        default:
+            return null;
+    }
+    element.id = w.name;
+    if (w.enabled === false) setEnabled(element, false);
+    outer.dataset.group = groupOf(g);
+    return outer;
+}
+
+function buildForm() {
+    form = document.getElementById('TForm1');
+    const groups = {};
+    for (const name of ['panel', 'drawing', 'results']) {
+        groups[name] = document.createElement('div');
+        groups[name].className = `group ${name}`;
+        form.append(groups[name]);
+    }
+    for (const w of Layout.widgets) {
+        const outer = makeControl(w);
+        if (!outer) continue;
+        groups[outer.dataset.group].append(outer);
+        controls.set(w.name, document.getElementById(w.name) ?? outer.querySelector('input') ?? outer);
+    }
+    canvas = document.createElement('canvas');
+    canvas.id = 'PaintBox';
+    canvas.style.left = `${Area.left}px`;
+    canvas.style.top = `${Area.top}px`;
+    canvas.style.width = `${Area.width}px`;
+    canvas.style.height = `${Area.height}px`;
+    groups.drawing.prepend(canvas);
+    // Each group keeps the layout's coordinates inside a box of its own extent.
+    for (const group of Object.values(groups)) {
+        let left = Infinity, top = Infinity, right = 0, bottom = 0;
+        for (const child of group.children) {
+            const x = parseFloat(child.style.left), y = parseFloat(child.style.top);
+            left = Math.min(left, x);
+            top = Math.min(top, y);
+            right = Math.max(right, x + (parseFloat(child.style.width) || 0));
+            bottom = Math.max(bottom, y + (parseFloat(child.style.height) || 0));
+        }
+        group.dataset.left = left;
+        group.dataset.top = top;
+        group.style.setProperty('--left', `${left}px`);
+        group.style.setProperty('--top', `${top}px`);
+        group.style.setProperty('--width', `${right - left}px`);
+        group.style.setProperty('--height', `${bottom - top}px`);
+    }
+    form.style.setProperty('--form-width', `${Layout.width}px`);
+    form.style.setProperty('--form-height', `${Layout.height}px`);
+}
+
+function setEnabled(element, enabled) {
+    if (element.classList.contains('label')) {
+        if (enabled) element.removeAttribute('aria-disabled');
+        else element.setAttribute('aria-disabled', 'true');
+    } else {
+        element.disabled = !enabled;
+        const label = element.parentElement?.querySelector('label');
+        if (label) label.classList.toggle('disabled', !enabled);
+    }
+}
+
+// ---- The window's size: scaled to fit, or one part under another on a narrow screen -----
+
+function fitToViewport() {
+    const narrow = window.innerWidth < 600;
+    document.body.classList.toggle('narrow', narrow);
+    const scale = narrow ? 1 : Math.min(window.innerWidth / Layout.width, window.innerHeight / Layout.height);
+    form.style.setProperty('--scale', String(scale));
+    canvasScale = scale;
+    drawLines();
+}
+
+// ---- Showing what the engine changed ----------------------------------------------------
+
+function onControlChanged(control, change) {
+    const name = controlNames[control];
+    const element = controls.get(name);
+    switch (change) {
+        case Change.Enabled: {
+            const enabled = M._zp_enabled(control) !== 0;
+            // A focused control that is disabled hands the focus on, as a window's does.
+            if (!enabled && element === document.activeElement) {
+                const next = nextInTabOrder(element, 1);
+                setEnabled(element, false);
+                if (next) next.focus();
+                else element.blur();
+            } else {
+                setEnabled(element, enabled);
+            }
+            break;
+        }
+        case Change.Checked:
+            if (name === 'DoubleButton' || name === 'SingleButton') {
+                const isDouble = M._zp_is_double() !== 0;
+                controls.get('DoubleButton').checked = isDouble;
+                controls.get('SingleButton').checked = !isDouble;
+            } else {
+                element.checked = M._zp_checked(OptionNames.indexOf(name)) !== 0;
+            }
+            break;
+        case Change.Text:
+            element.value = text(M._zp_box_text(BoxNames.indexOf(name)));
+            break;
+        case Change.Items: {
+            const list = controls.get('ProfilNumber');
+            list.length = 0;
+            const count = M._zp_size_count();
+            for (let i = 0; i < count; ++i) {
+                const size = String(M._zp_size_item(i));
+                list.add(new Option(size, size));
+            }
+            break;
+        }
+        case Change.Choice:
+            element.selectedIndex = name === 'ProfilType' ? M._zp_series_position() : M._zp_size_position();
+            break;
+        case Change.Results:
+            showResults();
+            break;
+        case Change.Drawing:
+            showDrawing();
+            break;
+    }
+}
+
+function showResults() {
+    // All texts first, then the widths: one layout for the seven labels, not seven.
+    const labels = ResultNames.map(([resultName, exponentName], i) => {
+        const result = controls.get(resultName);
+        result.textContent = text(M._zp_result(i));
+        return [result, exponentName && controls.get(exponentName)];
+    });
+    for (const [result, exponent] of labels) {
+        if (exponent) exponent.style.left = `${parseFloat(result.style.left) + result.offsetWidth}px`;
+    }
+}
+
+function showDrawing() {
+    const zoom = controls.get('Zoom');
+    zoom.min = M._zp_zoom(0);
+    zoom.max = M._zp_zoom(1);
+    zoom.value = M._zp_zoom(2);
+    drawLines();
+}
+
+// The drawing: black, and each line white with both end points, as the window paints it.
+// The backing store has the device's pixels, so the lines stay sharp at any ratio.
+// The canvas's size on the screen, measured when the page's scale changes.
+let canvasScale = 1;
+
+function drawLines() {
+    if (!M || !canvas) return;
+    const ratio = (window.devicePixelRatio || 1) * canvasScale;
+    const width = Math.max(1, Math.round(Area.width * ratio));
+    const height = Math.max(1, Math.round(Area.height * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+    }
+    const kx = width / Area.width;
+    const ky = height / Area.height;
+    const g = canvas.getContext('2d');
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, width, height);
+    if (!M._zp_table_open()) return;
+    g.fillStyle = '#fff';
+    const count = M._zp_line_count();
+    const lines = M.HEAP32.subarray(M._zp_lines() >> 2, (M._zp_lines() >> 2) + count * 4);
+    for (let i = 0; i < count; ++i) {
+        const [x1, y1, x2, y2] = lines.subarray(i * 4, i * 4 + 4);
+        if (x1 === x2 && y1 === y2) continue; // a line of no length draws nothing
+        const left = Math.min(x1, x2) - Area.left, right = Math.max(x1, x2) - Area.left + 1;
+        const top = Math.min(y1, y2) - Area.top, bottom = Math.max(y1, y2) - Area.top + 1;
+        const px = Math.round(Math.max(left, -1) * kx), py = Math.round(Math.max(top, -1) * ky);
+        const qx = Math.round(Math.min(right, Area.width + 1) * kx);
+        const qy = Math.round(Math.min(bottom, Area.height + 1) * ky);
+        if (qx > px && qy > py) g.fillRect(px, py, qx - px, qy - py);
+    }
+}
+
+// ---- User actions ------------------------------------------------------------------------
+
+// Runs one user action; a fault that ended it is shown in the window's message box.
+function runAction(action) {
+    const failure = text(action());
+    afterAction();
+    if (failure) showMessage(failure);
+}
+
+const afterActionHooks = [];
+function afterAction() {
+    for (const hook of afterActionHooks) hook();
+}
+
+function connectControls() {
+    controls.get('SingleButton').addEventListener('change', () => runAction(() => M._zp_click_double(0)));
+    controls.get('DoubleButton').addEventListener('change', () => runAction(() => M._zp_click_double(1)));
+    OptionNames.forEach((name, option) => {
+        const box = controls.get(name);
+        box.addEventListener('change', () => {
+            // The engine decides the state: put back the browser's own toggle first.
+            box.checked = M._zp_checked(option) !== 0;
+            runAction(() => M._zp_click_option(option));
+        });
+    });
+    controls.get('ProfilType').addEventListener('change', (event) => {
+        const position = event.target.selectedIndex;
+        runAction(() => M._zp_choose_series(position));
+    });
+    controls.get('ProfilNumber').addEventListener('change', (event) => {
+        const position = event.target.selectedIndex;
+        runAction(() => M._zp_choose_size(position));
+    });
+    const zoom = controls.get('Zoom');
+    zoom.addEventListener('input', () => runAction(() => M._zp_zoom_to(Number(zoom.value))));
+    zoom.addEventListener('keydown', (event) => {
+        const steps = { ArrowLeft: -ZoomSingleStep, ArrowDown: -ZoomSingleStep, ArrowRight: ZoomSingleStep,
+            ArrowUp: ZoomSingleStep, PageDown: -ZoomLargeStep, PageUp: ZoomLargeStep };
+        let target = null;
+        if (event.key in steps) target = Number(zoom.value) + steps[event.key];
+        else if (event.key === 'Home') target = Number(zoom.min);
+        else if (event.key === 'End') target = Number(zoom.max);
+        if (target === null) return;
+        event.preventDefault();
+        runAction(() => M._zp_zoom_to(target));
+    });
+
+    BoxNames.forEach((name, box) => {
+        const edit = controls.get(name);
+        edit.addEventListener('input', () => withText(edit.value, (ptr) => M._zp_type_text(box, ptr)));
+        edit.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter') return; // also the keypad's Enter
+            event.preventDefault();
+            runAction(() => M._zp_press_enter(box));
+        });
+        edit.addEventListener('blur', (event) => {
+            if (focusQuiet || !document.hasFocus() || isAside(event.relatedTarget)) return;
+            runAction(() => M._zp_leave_box(box));
+        });
+        // A click selects the whole text, after the box has placed its cursor.
+        edit.addEventListener('mouseup', (event) => {
+            if (event.button === 0) edit.select();
+        });
+    });
+    controls.get('VerHBox').addEventListener('focus', (event) => {
+        if (focusQuiet || isAside(event.relatedTarget)) return;
+        runAction(() => M._zp_enter_height_box());
+    });
+
+    controls.get('AboutButton').addEventListener('click', showAbout);
+    const close = controls.get('CloseButton');
+    // A browser closes its tabs itself; installed, the page is a window of its own.
+    const installed = window.matchMedia('(display-mode: standalone)').matches;
+    close.hidden = !installed;
+    close.parentElement.classList.toggle('installed', installed);
+    close.addEventListener('click', () => window.close());
+
+    // Tab and Shift+Tab go round the window's order, as its focus chain does.
+    form.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+        const next = nextInTabOrder(document.activeElement, event.shiftKey ? -1 : 1);
+        if (!next) return;
+        event.preventDefault();
+        next.focus();
+    });
+}
+
+// A dialog or the menu: focus moving there is not leaving a box.
+function isAside(element) {
+    return !!element && !!element.closest('dialog, #ReportMenu, #Details');
+}
+
+function focusable(element) {
+    if (!element || element.disabled || element.hidden || element.closest('[hidden]')) return false;
+    // Of the two radio buttons only the checked one is a Tab stop.
+    if (element.type === 'radio' && !element.checked) return false;
+    return element.offsetParent !== null;
+}
+
+function nextInTabOrder(from, direction) {
+    const order = Layout.tabOrder.map((name) => controls.get(name));
+    let index = order.indexOf(from);
+    if (index < 0) index = direction > 0 ? -1 : 0;
+    for (let step = 1; step <= order.length; ++step) {
+        const candidate = order[(index + direction * step + order.length * 2) % order.length];
+        if (focusable(candidate)) return candidate;
+    }
+    return null;
+}
+
+// ---- Message boxes -----------------------------------------------------------------------
+
+// The window's message box: its title, the text and an OK button; Enter closes it. Boxes
+// that come while one is open wait their turn.
+function showMessage(message, title = text(M._zp_about_line(0))) {
+    dialogQueue.push({ title, message });
+    if (dialogQueue.length === 1) openNextMessage();
+}
+
+function openNextMessage() {
+    const { title, message } = dialogQueue[0];
+    const dialog = document.getElementById('MessageDialog');
+    dialog.querySelector('.title').textContent = title;
+    dialog.querySelector('.message').textContent = message;
+    openModal(dialog, () => {
+        dialogQueue.shift();
+        if (dialogQueue.length) openNextMessage();
+    });
+}
+
+let returnFocus = null;
+function openModal(dialog, onClose) {
+    if (!dialog.open) {
+        returnFocus = document.activeElement;
+        focusQuiet = true;
+        dialog.showModal();
+        focusQuiet = false;
+    }
+    dialog.querySelector('button.ok').focus();
+    dialog.onclose = () => {
+        focusQuiet = true;
+        if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
+        focusQuiet = false;
+        if (onClose) onClose();
+    };
+}
+
+function showAbout() {
+    const dialog = document.getElementById('AboutBox');
+    // The icon loads when the dialog first opens, not with the page.
+    dialog.querySelector('#ProgramIcon').src = 'icon-64.png';
+    ['ProductName', 'Version', 'WebLbl', 'NameLbl', 'EMailLbl'].forEach((id, i) => {
+        dialog.querySelector(`#${id}`).textContent = text(M._zp_about_line(i));
+    });
+    // The about box indents the web address by fifteen spaces.
+    dialog.querySelector('#WebLbl').textContent = ' '.repeat(15) + text(M._zp_about_line(2));
+    openModal(dialog);
+}
+
+// ---- Outputs from the engine's report ---------------------------------------------------
+
+function download(name, blob) {
+    const url = URL.createObjectURL(blob);
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+// True when there are numbers to give; otherwise says why, as the window does.
+function hasResults(nothingDone) {
+    if (!M._zp_table_open()) return false;
+    const fault = text(M._zp_report_fault());
+    if (!fault) return true;
+    showMessage(`${nothingDone}: ${fault}`);
+    return false;
+}
+
+// The engine's HTML without inline style attributes, which the page's content policy
+// refuses: their declarations go in through the style object instead.
+function engineHtml(html) {
+    const parsed = new DOMParser().parseFromString(html, 'text/html');
+    const styled = [];
+    for (const element of parsed.body.querySelectorAll('[style]')) {
+        styled.push([element, element.getAttribute('style')]);
+        element.removeAttribute('style');
+    }
+    const fragment = document.createDocumentFragment();
+    for (const [element, style] of styled) element.style.cssText = style;
+    fragment.append(...parsed.body.childNodes);
+    return fragment;
+}
+
+function showDetails() {
+    const details = document.getElementById('Details');
+    const body = details.querySelector('.body');
+    body.replaceChildren(engineHtml(text(M._zp_details_html())));
+}
+
+function openDetails() {
+    document.getElementById('Details').hidden = false;
+    showDetails();
+}
+
+async function copyResults() {
+    if (!hasResults('Nothing copied')) return;
+    const tsv = text(M._zp_results_tsv());
+    const html = text(M._zp_results_html());
+    try {
+        await navigator.clipboard.write([new ClipboardItem({
+            'text/plain': new Blob([tsv], { type: 'text/plain' }),
+            'text/html': new Blob([html], { type: 'text/html' }),
+        })]);
+    } catch {
+        showMessage('The clipboard refused the results.');
+    }
+}
+
+function printSheet() {
+    if (!hasResults('No calculation sheet')) return;
+    fillSheet();
+    window.print();
+}
+
+// The sheet: the program's name and version, the date, the section's true outlines with its
+// sizes, and the report.
+function fillSheet() {
+    const sheet = document.getElementById('Sheet');
+    const heading = document.createElement('h1');
+    heading.textContent = `${text(M._zp_about_line(0))} ${text(M._zp_about_line(1))}, `
+        + `${new Date().toISOString().slice(0, 10)}, kalbor.klb`;
+    const picture = new DOMParser().parseFromString(text(M._zp_section_svg()), 'image/svg+xml').documentElement;
+    sheet.replaceChildren(heading, document.importNode(picture, true), engineHtml(text(M._zp_details_html())));
+}
+
+function saveDxf() {
+    if (!hasResults('No drawing')) return;
+    const path = '/section.dxf';
+    const error = withText(path, (ptr) => text(M._zp_write_dxf(ptr)));
+    if (error) {
+        showMessage(error);
+        return;
+    }
+    const bytes = M.FS.readFile(path);
+    M.FS.unlink(path);
+    download(`${text(M._zp_file_stem())}.dxf`, new Blob([bytes], { type: 'image/vnd.dxf' }));
+}
+
+// A batch runs in a worker of its own, with the same engine, so the page stays alive.
+function runBatch(csv) {
+    const input = document.getElementById('BatchFile');
+    input.value = '';
+    input.onchange = () => {
+        const file = input.files[0];
+        if (!file) return;
+        const worker = new Worker('batch_worker.js', { type: 'module' });
+        worker.onmessage = (event) => {
+            worker.terminate();
+            const { error, output } = event.data;
+            if (error) showMessage(`--batch ${file.name}: ${error}`);
+            else download(`${file.name.replace(/\.[^.]*$/, '')}.${csv ? 'results.csv' : 'jsonl'}`, output);
+        };
+        worker.postMessage({ file, csv });
+    };
+    input.click();
+}
+
+function buildMenu() {
+    const menu = document.getElementById('ReportMenu');
+    const entries = [
+        ['details', openDetails, ''], null, ['copy', copyResults, 'Ctrl+C'], null,
+        ['save', printSheet, 'Ctrl+S'], ['print', printSheet, 'Ctrl+P'], null,
+        ['dxf', saveDxf, ''], null, ['batchJson', () => runBatch(false), ''],
+        ['batchCsv', () => runBatch(true), ''],
+    ];
+    for (const entry of entries) {
+        if (!entry) {
+            menu.append(document.createElement('hr'));
+            continue;
+        }
+        const [key, run, shortcut] = entry;
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.role = 'menuitem';
+        item.id = `Menu-${key}`;
+        item.dataset.needsSection = key.startsWith('batch') ? '' : 'yes';
+        item.innerHTML = '<span class="caption"></span><span class="keys"></span>';
+        item.querySelector('.caption').textContent = MenuCaptions[key];
+        item.querySelector('.keys').textContent = shortcut;
+        item.addEventListener('click', () => {
+            closeMenu();
+            run();
+        });
+        menu.append(item);
+    }
+    document.addEventListener('contextmenu', (event) => {
+        // The edit boxes keep their own menu.
+        if (event.target.matches?.('input.edit')) return;
+        event.preventDefault();
+        const ready = M._zp_table_open() !== 0;
+        for (const item of menu.querySelectorAll('button')) item.disabled = item.dataset.needsSection === 'yes' && !ready;
+        menu.hidden = false;
+        const x = Math.min(event.clientX, window.innerWidth - menu.offsetWidth);
+        const y = Math.min(event.clientY, window.innerHeight - menu.offsetHeight);
+        menu.style.left = `${Math.max(0, x)}px`;
+        menu.style.top = `${Math.max(0, y)}px`;
+        menuReturnFocus = document.activeElement;
+        focusQuiet = true;
+        menu.querySelector('button:not(:disabled)')?.focus();
+        focusQuiet = false;
+    });
+    document.addEventListener('mousedown', (event) => {
+        if (!menu.hidden && !menu.contains(event.target)) closeMenu();
+    });
+    menu.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') closeMenu();
+    });
+    document.addEventListener('keydown', (event) => {
+        if (!(event.ctrlKey || event.metaKey) || event.altKey || document.querySelector('dialog[open]')) return;
+        const key = event.key.toLowerCase();
+        if (key === 'c') {
+            // In an edit box Ctrl+C copies its selected text, as ever.
+            if (document.activeElement?.matches('input.edit') && window.getSelection().toString()) return;
+            const selected = document.activeElement?.matches('input.edit')
+                && document.activeElement.selectionStart !== document.activeElement.selectionEnd;
+            if (selected) return;
+            event.preventDefault();
+            copyResults();
+        } else if (key === 's' || key === 'p') {
+            event.preventDefault();
+            printSheet();
+        }
+    });
+    document.getElementById('DetailsClose').addEventListener('click', () => {
+        document.getElementById('Details').hidden = true;
+    });
+    afterActionHooks.push(() => {
+        if (!document.getElementById('Details').hidden) showDetails();
+    });
+}
+
+let menuReturnFocus = null;
+function closeMenu() {
+    const menu = document.getElementById('ReportMenu');
+    if (menu.hidden) return;
+    menu.hidden = true;
+    focusQuiet = true;
+    if (menuReturnFocus && document.contains(menuReturnFocus)) menuReturnFocus.focus();
+    focusQuiet = false;
+}
+
+// ---- Start ---------------------------------------------------------------------------------
+
+async function start() {
+    const table = fetch('kalbor.klb').then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
+    // The results' exponents are placed after their text: the faces must be there first.
+    const faces = Promise.all(['11px "Zelmora DejaVu Sans Condensed"', '16px "Zelmora Carlito"']
+        .map((face) => document.fonts.load(face))).catch(() => {});
+    M = await ZelmoraModule({ onControlChanged: (c, ch) => onControlChanged(c, ch) });
+    const bytes = await table;
+    await faces;
+    if (bytes) M.FS.writeFile('kalbor.klb', new Uint8Array(bytes));
+    controlNames = Array.from({ length: M._zp_control_count() }, (_, i) => text(M._zp_control_name(i)));
+    buildForm();
+    connectControls();
+    buildMenu();
+    fitToViewport();
+    window.addEventListener('resize', fitToViewport);
+    // The window shows its message before the panel is disabled.
+    if (!bytes) showMessage("Can't open 'kalbor.klb'", 'Error');
+    M._zp_start();
+    afterAction();
+    drawLines();
+    document.body.classList.add('ready');
+    // The first paint with the results and the drawing, for the benchmark.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+    // For tests and the benchmark: the engine's module and the view's own entry points.
+    window.Zelmora = { module: M, runAction, drawLines, controls };
+}
+
+start();

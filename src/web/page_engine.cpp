@@ -1,0 +1,289 @@
+// The page's bindings: the panel's engine and the report's outputs as plain C functions for
+// the page's script (no generated JavaScript that the page's content policy would have to
+// allow). The script is a view like the window: it forwards each user action here and
+// shows the control changes the engine announces, as they happen.
+//
+// Text goes out as a pointer to a buffer that stays valid until the next call returning
+// text; the script copies it at once.
+
+#include "about/credits.h"
+#include "about/product_info.h"
+#include "calc/calc_run.h"
+#include "calc/profile_table_file.h"
+#include "catalogue/profile_selection.h"
+#include "details/details_html.h"
+#include "outputs/report_quantities.h"
+#include "outputs/section_dxf.h"
+#include "outputs/section_file_name.h"
+#include "outputs/section_svg.h"
+#include "panel/panel_engine.h"
+#include "report/section_report.h"
+
+#include <array>
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+// Hands one control change to the page's script at once, as the window shows it.
+EM_JS(void, ZelmoraControlChanged, (int control, int change),
+    { Module["onControlChanged"](control, change); });
+
+// A batch's file comes from the page's script in pieces and its records go back in pieces,
+// so that neither is held whole in the engine's memory.
+EM_JS(
+    int, ZelmoraBatchRead, (char* buffer, int size), { return Module["batchRead"](buffer, size); });
+EM_JS(void, ZelmoraBatchWrite, (const char* data, int size), { Module["batchWrite"](data, size); });
+
+namespace {
+
+class ScriptInput final : public std::streambuf {
+protected:
+    int_type underflow() override {
+        const int read = ZelmoraBatchRead(buffer_.data(), static_cast<int>(buffer_.size()));
+        if (read <= 0)
+            return traits_type::eof();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + read);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::array<char, 1 << 16> buffer_ {};
+};
+
+class ScriptOutput final : public std::streambuf {
+public:
+    ScriptOutput() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+    ~ScriptOutput() override { Flush(); }
+    ScriptOutput(const ScriptOutput&) = delete;
+    ScriptOutput& operator=(const ScriptOutput&) = delete;
+
+protected:
+    int_type overflow(int_type c) override {
+        Flush();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        Flush();
+        return 0;
+    }
+
+private:
+    void Flush() {
+        if (pptr() > pbase())
+            ZelmoraBatchWrite(pbase(), static_cast<int>(pptr() - pbase()));
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+    std::array<char, 1 << 16> buffer_ {};
+};
+
+// The name the page's table file has in the page's file system; the report names it so.
+constexpr const char* TableName = "kalbor.klb";
+
+PanelEngine& Engine() {
+    static PanelEngine engine;
+    if (!engine.ControlChanged) {
+        engine.ControlChanged = [](Control control, ControlChange change) {
+            ZelmoraControlChanged(static_cast<int>(control), static_cast<int>(change));
+        };
+    }
+    return engine;
+}
+
+std::string& Out() {
+    static std::string text;
+    return text;
+}
+
+const char* Give(std::string text) {
+    Out() = std::move(text);
+    return Out().c_str();
+}
+
+// Runs one user action; the message of the fault that ended it, empty when none did.
+template <class Action>
+const char* Run(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return Give(error.what());
+    }
+    return Give({});
+}
+
+SectionReport Report() {
+    const PanelEngine& engine = Engine();
+    // The profile computed, which the lists may no longer show when the table lacked the
+    // last one chosen.
+    ProfileChoice choice { std::string(SeriesName(engine.Controls.SeriesPosition)), 0 };
+    const auto sizes = SizeList(engine.Controls.Sizes.Series);
+    const int position = engine.Controls.Sizes.Position;
+    if (position >= 0 && static_cast<std::size_t>(position) < sizes.size())
+        choice.Size = sizes[static_cast<std::size_t>(position)];
+    if (const auto& loaded = engine.Loaded())
+        choice = ProfileChoice { loaded->Series, loaded->Size };
+    return MakeSectionReport(engine.State, engine.Controls.Double, choice, TableName);
+}
+
+} // namespace
+
+extern "C" {
+
+// Start-up: true when the table file opened and the first profile loaded.
+EMSCRIPTEN_KEEPALIVE int zp_start() {
+    if (Engine().OpenTableFile(TableName)) {
+        Run([] { Engine().StartWithTable(); });
+        return 1;
+    }
+    Run([] { Engine().StartWithoutTable(); });
+    return 0;
+}
+
+// The user's actions.
+EMSCRIPTEN_KEEPALIVE const char* zp_choose_series(int position) {
+    return Run([=] { Engine().ChooseSeries(position); });
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_choose_size(int position) {
+    return Run([=] { Engine().ChooseSize(position); });
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_click_double(int isDouble) {
+    return Run([=] { Engine().ClickDoubleButton(isDouble != 0); });
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_click_option(int option) {
+    return Run([=] { Engine().ClickOption(static_cast<Option>(option)); });
+}
+EMSCRIPTEN_KEEPALIVE void zp_type_text(int box, const char* text) {
+    Engine().TypeText(static_cast<EntryBox>(box), text);
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_press_enter(int box) {
+    return Run([=] { Engine().PressEnter(static_cast<EntryBox>(box)); });
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_leave_box(int box) {
+    return Run([=] { Engine().EntryExit(static_cast<EntryBox>(box)); });
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_enter_height_box() {
+    return Run([] { Engine().VerHBoxEnter(); });
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_zoom_to(int position) {
+    return Run([=] { Engine().ZoomTo(position); });
+}
+
+// What the controls show.
+EMSCRIPTEN_KEEPALIVE int zp_enabled(int control) {
+    return Engine().Controls.IsEnabled(static_cast<Control>(control)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int zp_checked(int option) {
+    return Engine().Controls.IsChecked(static_cast<Option>(option)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int zp_table_open() {
+    return Engine().State.TableOpen != 0 ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int zp_is_double() {
+    return Engine().Controls.Double ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_box_text(int box) {
+    return Give(Engine().Text(static_cast<EntryBox>(box)));
+}
+EMSCRIPTEN_KEEPALIVE int zp_series_position() {
+    return Engine().Controls.SeriesPosition;
+}
+EMSCRIPTEN_KEEPALIVE int zp_size_position() {
+    return Engine().Controls.Sizes.Position;
+}
+EMSCRIPTEN_KEEPALIVE int zp_size_count() {
+    return static_cast<int>(SizeList(Engine().Controls.Sizes.Series).size());
+}
+EMSCRIPTEN_KEEPALIVE int zp_size_item(int index) {
+    return SizeList(Engine().Controls.Sizes.Series)[static_cast<std::size_t>(index)];
+}
+// 0 the zoom bar's minimum, 1 its maximum, 2 its position.
+EMSCRIPTEN_KEEPALIVE int zp_zoom(int which) {
+    const ZoomBar& zoom = Engine().Controls.Zoom;
+    return which == 0 ? zoom.Minimum : which == 1 ? zoom.Maximum : zoom.Position;
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_result(int index) {
+    return Give(Engine().Controls.Results.at(static_cast<std::size_t>(index)));
+}
+EMSCRIPTEN_KEEPALIVE int zp_line_count() {
+    return static_cast<int>(Engine().Controls.Drawing.size());
+}
+// The drawn lines as x1, y1, x2, y2 in turn (Segment is four ints).
+EMSCRIPTEN_KEEPALIVE const int* zp_lines() {
+    static_assert(sizeof(Segment) == 4 * sizeof(int));
+    return reinterpret_cast<const int*>(Engine().Controls.Drawing.data());
+}
+
+// Names.
+EMSCRIPTEN_KEEPALIVE int zp_control_count() {
+    return static_cast<int>(ControlCount);
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_control_name(int control) {
+    return Give(std::string(ControlName(static_cast<Control>(control))));
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_series_name(int position) {
+    return Give(std::string(SeriesName(position)));
+}
+// The about dialog's lines: product, version, web address, name, e-mail.
+EMSCRIPTEN_KEEPALIVE const char* zp_about_line(int index) {
+    switch (index) {
+        case 0:
+            return Give(ProductTitle);
+        case 1:
+            return Give(VersionLine);
+        case 2:
+            return Give(MakerWebAddress);
+        case 3:
+            return Give(Cp1256ToUtf8(UnscrambleCredit(NameBytes, CreditSeed)));
+        default:
+            return Give(Cp1256ToUtf8(UnscrambleCredit(EMailBytes, CreditSeed)));
+    }
+}
+
+// The outputs, from the report of what the page shows now.
+EMSCRIPTEN_KEEPALIVE const char* zp_details_html() {
+    return Give(ReportDetailsHtml(Report()));
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_results_tsv() {
+    return Give(QuantitiesTsv(ReportQuantities(Report())));
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_results_html() {
+    return Give(QuantitiesHtml(ReportQuantities(Report())));
+}
+EMSCRIPTEN_KEEPALIVE const char* zp_file_stem() {
+    return Give(SectionFileStem(Report()));
+}
+// The section's true outlines and sizes as SVG, for the calculation sheet.
+EMSCRIPTEN_KEEPALIVE const char* zp_section_svg() {
+    return Give(SectionSvg(Report()));
+}
+// The fault that left the section without numbers, empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* zp_report_fault() {
+    return Give(std::string(FaultMessage(Report().Fault)));
+}
+// Writes the DXF file to path in the page's file system; the error text, or empty.
+EMSCRIPTEN_KEEPALIVE const char* zp_write_dxf(const char* path) {
+    return Give(WriteSectionDxf(Report(), path));
+}
+
+// Runs the command line's batch on the file the script hands in through Module.batchRead,
+// writing its records through Module.batchWrite (csv when csv is set, JSON Lines
+// otherwise). The error that stopped it before the first row, or empty.
+EMSCRIPTEN_KEEPALIVE const char* zp_run_batch(int csv) {
+    ScriptInput input;
+    ScriptOutput output;
+    std::istream in(&input);
+    std::ostream out(&output);
+    ProfileTableFile table;
+    if (!table.Open(TableName))
+        return Give(std::string("cannot read the table file '") + TableName + "'");
+    const BatchSummary summary
+        = RunBatch(in, out, csv != 0 ? OutputFormat::Csv : OutputFormat::Json, table, TableName);
+    return Give(summary.Error);
+}
+
+} // extern "C"
