@@ -1,6 +1,7 @@
 #include "design/column_check_entry.h"
 
-#include <charconv>
+#include "report/number_chars.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -16,8 +17,7 @@ std::optional<double> ReadEntryNumber(const std::string& text) {
     if (view.empty())
         return std::nullopt;
     double value = 0;
-    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (error != std::errc() || end != view.data() + view.size() || !std::isfinite(value))
+    if (!ReadDouble(view, value) || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
