@@ -28,8 +28,11 @@ dxflib_dir=build-web-deps/dxflib
 if [ ! -f "$dxflib_dir/src/dl_dxf.cpp" ]; then
     sources=/etc/apt/sources.list.d/zelmora-deb-src.sources
     if [ ! -f "$sources" ]; then
-        printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
-            'Suites: bookworm' 'Components: main' \
+        # The source from the archive the machine already installs from: its first release
+        # that is neither a security nor an updates suite.
+        read -r uri suite < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' \
+            'Identifier: Packages' | grep -v -e '-security' -e '-updates' | sort -u | head -n 1)
+        printf '%s\n' 'Types: deb-src' "URIs: $uri" "Suites: $suite" 'Components: main' \
             'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
             | "${sudo[@]}" tee "$sources" > /dev/null
         updated=0
