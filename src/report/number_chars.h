@@ -9,6 +9,9 @@
 // The shortest text that reads back as value, in std::to_chars' plain form: fixed or
 // scientific, whichever is shorter (fixed on a tie). For finite values only.
 void AppendShortest(std::string& out, double value);
+// The same text built from fmt's shortest digits, for a standard library without
+// floating-point std::to_chars; AppendShortest uses it there.
+void AppendShortestDigits(std::string& out, double value);
 
 // value with exactly decimals digits after the point, correctly rounded ("%.*f" in the C
 // locale); "inf", "-inf", "nan" and "-nan" for the others.

@@ -34,7 +34,7 @@ TEST(NumberChars, ShortestAndFixedAsToChars) {
     }
     for (const double value : values) {
         std::string shortest;
-        AppendShortest(shortest, value);
+        AppendShortestDigits(shortest, value);
         ASSERT_EQ(shortest, ToChars(value));
         for (const int decimals : { 0, 1, 2, 5, 17 })
             ASSERT_EQ(FixedText(value, decimals), ToCharsFixed(value, decimals)) << value;
