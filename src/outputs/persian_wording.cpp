@@ -105,17 +105,9 @@ std::string DivisorWhy(const SectionNote& note) {
         why += "كه از فاصله " + Amount(note.Farthest, "cm") + " مركز سطح تا " + FibreName(note)
             + " كمتر است";
         if (note.Shortfall == DivisorShortfall::SidePlatesReachFarther)
-            why += "، زيرا ورقهاي جانبي از نيمرخ و ورق افقي فراتر مي‌روند و مقسوم‌عليه "
-                   "آنها "
-                   "را "
-                   "در "
-                   "نظر نمي‌گيرد";
+            why += "، زيرا ورقهاي جانبي از نيمرخ و ورق افقي فراتر مي‌روند و مقسوم‌عليه آنها را در نظر نمي‌گيرد";
         else if (note.Shortfall == DivisorShortfall::PlateHeldClear)
-            why += "، زيرا مقسوم‌عليه فاصله وارد شده‌اي را كه ورق افقي را از بال "
-                   "دور "
-                   "نگه "
-                   "مي‌دارد، "
-                   "در نظر نمي‌گيرد";
+            why += "، زيرا مقسوم‌عليه فاصله وارد شده‌اي را كه ورق افقي را از بال دور نگه مي‌دارد، در نظر نمي‌گيرد";
     }
     if (note.IxAlsoNoted)
         why += "، و " + LatinRun("Ix") + " آن جملات انتقال محور ورقهاي جانبي را ندارد (يادداشت "
@@ -166,8 +158,7 @@ std::string PersianNoteText(const SectionNote& note) {
     switch (note.Reason) {
         case NoteReason::Generic: {
             std::string text = Lead(note)
-                + "؛ رابطه پنجره دقيقاً از اين چيدمان اجزاء پيروي "
-                  "نمي‌كند";
+                + "؛ رابطه پنجره دقيقاً از اين چيدمان اجزاء پيروي نمي‌كند";
             if (IsResistance(note.Value))
                 text += std::string("؛ ") + Safety(note);
             return text + ".";
@@ -175,17 +166,11 @@ std::string PersianNoteText(const SectionNote& note) {
         case NoteReason::SidePlatesBeyondFarFlange:
             return Lead(note) + ": با يك ورق افقي، پنجره ارتفاع را از " + farFlange + " "
                 + Profiles(note)
-                + " تا رويه بيروني ورق افقي مي‌گيرد، يا ارتفاع ورقهاي جانبي را "
-                  "اگر "
-                  "بيشتر "
-                  "باشد؛ "
-                  "و اينجا ورقهاي جانبي از "
+                + " تا رويه بيروني ورق افقي مي‌گيرد، يا ارتفاع ورقهاي جانبي را اگر بيشتر باشد؛ و اينجا ورقهاي جانبي از "
                 + farFlange + " بيرون زده‌اند.";
         case NoteReason::SidePlatesAboutMidHeight:
             return Lead(note)
-                + ": با يك ورق افقي و ورقهاي جانبي، پنجره ورقهاي جانبي را حول وسط ارتفاع "
-                  "مي‌گيرد "
-                  "و مركز سطح را همان‌جا مي‌گذارد كه "
+                + ": با يك ورق افقي و ورقهاي جانبي، پنجره ورقهاي جانبي را حول وسط ارتفاع مي‌گيرد و مركز سطح را همان‌جا مي‌گذارد كه "
                 + Profiles(note) + " و ورق افقي به تنهايي مي‌گذارند ("
                 + Amount(note.WindowShift, "cm") + " از وسط ارتفاع، در برابر "
                 + Amount(note.TrueShift, "cm") + " براي كل مقطع)؛ پس " + Amount(note.LeftOut, "cm⁴")
