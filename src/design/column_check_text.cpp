@@ -118,8 +118,7 @@ std::string NoteText(const ColumnNote& note) {
                    "buckling (E4) may govern.";
         case NoteKind::TiePlatesWithoutLacing:
             return "E6 speaks of lacing with tie plates; the pair is joined by tie plates alone "
-                   "and "
-                   "taken by E6.1, as Iranian practice does.";
+                   "and taken by E6.1, as Iranian practice does.";
         case NoteKind::TiePlateDistanceIsAxisDistance:
             return "The tie plates' least sizes take g = e = " + ReadableNumber(note.Value, 6)
                 + " cm, the axis distance between the profiles.";
