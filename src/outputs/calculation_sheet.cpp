@@ -309,19 +309,7 @@ void DrawSectionDrawing(SheetPainter& sheet, const SectionReport& report, const 
     if (!geometry)
         return;
     // The span of the drawing with its dimension lines.
-    double left = geometry->Left;
-    double right = geometry->Right;
-    double bottom = geometry->Bottom;
-    double top = geometry->Top;
-    for (const DimensionLine& d : geometry->Dimensions) {
-        if (d.Horizontal) {
-            bottom = std::min(bottom, d.Offset);
-            top = std::max(top, d.Offset);
-        } else {
-            left = std::min(left, d.Offset);
-            right = std::max(right, d.Offset);
-        }
-    }
+    const auto [left, right, bottom, top] = DrawingSpanOf(*geometry);
     // Room for the texts beyond the outermost dimension lines.
     constexpr double TextRoom = 5;
     const double usableWidth = box.width() - 2 * TextRoom;

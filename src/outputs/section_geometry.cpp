@@ -126,3 +126,17 @@ std::string DimensionText(
     }
     return text;
 }
+
+DrawingSpan DrawingSpanOf(const SectionGeometry& geometry) {
+    DrawingSpan span { geometry.Left, geometry.Right, geometry.Bottom, geometry.Top };
+    for (const DimensionLine& d : geometry.Dimensions) {
+        if (d.Horizontal) {
+            span.Bottom = std::min(span.Bottom, d.Offset);
+            span.Top = std::max(span.Top, d.Offset);
+        } else {
+            span.Left = std::min(span.Left, d.Offset);
+            span.Right = std::max(span.Right, d.Offset);
+        }
+    }
+    return span;
+}

@@ -47,6 +47,15 @@ struct SectionGeometry {
     std::vector<DimensionLine> Dimensions;
 };
 
+// The span of the outlines together with their dimension lines, cm.
+struct DrawingSpan {
+    double Left = 0;
+    double Right = 0;
+    double Bottom = 0;
+    double Top = 0;
+};
+[[nodiscard]] DrawingSpan DrawingSpanOf(const SectionGeometry& geometry);
+
 // The geometry of a report without a fault: each profile its true outline (the report's,
 // root fillets and toe radii as arcs), or the twelve corners the window draws when its sizes
 // make none; each plate the four corners of its rectangle; the overall height and width and

@@ -60,16 +60,7 @@ std::string SectionSvg(const SectionReport& report) {
     if (!geometry)
         return {};
     const SectionGeometry& g = *geometry;
-    double left = g.Left, right = g.Right, bottom = g.Bottom, top = g.Top;
-    for (const DimensionLine& d : g.Dimensions) {
-        if (d.Horizontal) {
-            bottom = std::min(bottom, d.Offset);
-            top = std::max(top, d.Offset);
-        } else {
-            left = std::min(left, d.Offset);
-            right = std::max(right, d.Offset);
-        }
-    }
+    const auto [left, right, bottom, top] = DrawingSpanOf(g);
     const double margin = 0.08 * std::max(right - left, top - bottom);
     const double font = 0.035 * std::max(right - left, top - bottom);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
