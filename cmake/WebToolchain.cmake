@@ -15,7 +15,10 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${ZELMORA_HOST_HEADERS})
 add_library(fmt::fmt-header-only INTERFACE IMPORTED)
 target_include_directories(fmt::fmt-header-only SYSTEM INTERFACE ${ZELMORA_HOST_HEADERS})
-target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1)
+# No locale: the core never asks fmt for a locale's digits, and a locale would bring in the
+# whole of the C++ library's locales and iostreams.
+target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1
+    "FMT_STATIC_THOUSANDS_SEPARATOR=','")
 add_library(FastFloat::fast_float INTERFACE IMPORTED)
 target_include_directories(FastFloat::fast_float SYSTEM INTERFACE ${ZELMORA_HOST_HEADERS})
 
@@ -24,9 +27,38 @@ set(ZELMORA_DXFLIB_SOURCE ${PROJECT_SOURCE_DIR}/build-web-deps/dxflib CACHE PATH
 if(NOT EXISTS ${ZELMORA_DXFLIB_SOURCE}/src/dl_dxf.cpp)
     message(FATAL_ERROR "no dxflib source in ${ZELMORA_DXFLIB_SOURCE}: run scripts/setup-web.sh")
 endif()
-add_library(dxflib_web STATIC ${ZELMORA_DXFLIB_SOURCE}/src/dl_dxf.cpp
-    ${ZELMORA_DXFLIB_SOURCE}/src/dl_writer_ascii.cpp)
-target_include_directories(dxflib_web SYSTEM PUBLIC ${ZELMORA_DXFLIB_SOURCE}/src)
+# The page's copy of dxflib links no iostreams, which would bring all of the C++ library's
+# locales into the engine: its writer's file is on C stdio and its warnings on std::cerr are
+# dropped (src/web/dxflib/dxf_stdio_file.h). The file written is the same.
+set(ZELMORA_DXFLIB_PAGE ${CMAKE_BINARY_DIR}/dxflib-page)
+file(GLOB dxflib_files ${ZELMORA_DXFLIB_SOURCE}/src/*.h ${ZELMORA_DXFLIB_SOURCE}/src/*.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dxflib_files})
+function(zelmora_replace variable from to)
+    string(FIND "${${variable}}" "${from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "dxflib's source has no '${from}': see cmake/WebToolchain.cmake")
+    endif()
+    string(REPLACE "${from}" "${to}" replaced "${${variable}}")
+    set(${variable} "${replaced}" PARENT_SCOPE)
+endfunction()
+foreach(path ${dxflib_files})
+    get_filename_component(name ${path} NAME)
+    file(READ ${path} text)
+    if(name STREQUAL "dl_writer_ascii.h")
+        zelmora_replace(text "#include <fstream>" "#include \"dxf_stdio_file.h\"")
+        zelmora_replace(text "std::ofstream m_ofile" "DxfStdioFile m_ofile")
+    elseif(name STREQUAL "dl_dxf.cpp")
+        zelmora_replace(text "std::cerr" "DxfNoMessage")
+        zelmora_replace(text "std::cout" "DxfNoMessage")
+    endif()
+    file(WRITE ${ZELMORA_DXFLIB_PAGE}/${name}.new "${text}")
+    file(COPY_FILE ${ZELMORA_DXFLIB_PAGE}/${name}.new ${ZELMORA_DXFLIB_PAGE}/${name} ONLY_IF_DIFFERENT)
+    file(REMOVE ${ZELMORA_DXFLIB_PAGE}/${name}.new)
+endforeach()
+add_library(dxflib_web STATIC ${ZELMORA_DXFLIB_PAGE}/dl_dxf.cpp
+    ${ZELMORA_DXFLIB_PAGE}/dl_writer_ascii.cpp)
+target_include_directories(dxflib_web SYSTEM PUBLIC ${ZELMORA_DXFLIB_PAGE}
+    ${PROJECT_SOURCE_DIR}/src/web/dxflib)
 target_compile_options(dxflib_web PRIVATE -w)
 
 add_compile_options(-fwasm-exceptions)

@@ -128,10 +128,19 @@ constexpr std::size_t kChunkRows = 250;
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
     ProfileTableFile& table, const std::string& tableName) {
+    const BatchText text {
+        [&in](std::string& line) { return static_cast<bool>(std::getline(in, line)); },
+        [&out](std::string_view records) { out << records; },
+    };
+    return RunBatch(text, format, table, tableName);
+}
+
+BatchSummary RunBatch(const BatchText& file, OutputFormat format, ProfileTableFile& table,
+    const std::string& tableName) {
     BatchSummary summary;
     std::string text;
     int lineNumber = 1;
-    if (!std::getline(in, text)) {
+    if (!file.ReadLine(text)) {
         summary.Error = "the batch file is empty: it needs a header row naming the columns";
         return summary;
     }
@@ -142,14 +151,14 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
     }
     const bool withColumnCheck = AsksForColumnCheck(header);
     if (format == OutputFormat::Csv)
-        out << CsvHeader(withColumnCheck) << '\n';
+        file.Write(CsvHeader(withColumnCheck) + '\n');
 
     const BatchContext batch { header, withColumnCheck, format, table, tableName };
     const unsigned processors = std::thread::hardware_concurrency();
     ChunkPipeline pipeline(
         [&batch](const std::vector<BatchLine>& lines) { return RunChunk(batch, lines); },
         [&](const ChunkOutput& chunk) {
-            out << chunk.Records;
+            file.Write(chunk.Records);
             summary.Cases += chunk.Cases;
             summary.Failed += chunk.Failed;
             for (const int line : chunk.FailedLines) {
@@ -159,7 +168,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
         },
         processors > 1 ? processors : 0);
     std::vector<BatchLine> chunk;
-    while (std::getline(in, text)) {
+    while (file.ReadLine(text)) {
         ++lineNumber;
         if (IsBlank(text))
             continue;

@@ -6,9 +6,11 @@
 #include "calc/profile_table_file.h"
 #include "report/section_report.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class OutputFormat { Text, Csv, Json };
@@ -46,6 +48,16 @@ struct BatchSummary {
 // line number (the header is line 1) and the rest go on. A row whose column check is refused
 // counts as failed. The CSV carries the check's columns when the header names klx or kly.
 [[nodiscard]] BatchSummary RunBatch(std::istream& in, std::ostream& out, OutputFormat format,
+    ProfileTableFile& table, const std::string& tableName);
+
+// The batch's file and output without iostreams (the page's engine has none): ReadLine gives
+// the next line without its newline, as std::getline does, and false at the end; Write takes
+// the records in the file's order.
+struct BatchText {
+    std::function<bool(std::string&)> ReadLine;
+    std::function<void(std::string_view)> Write;
+};
+[[nodiscard]] BatchSummary RunBatch(const BatchText& text, OutputFormat format,
     ProfileTableFile& table, const std::string& tableName);
 
 // One line for the user after a batch with failed rows, e.g. "3 of 120 rows failed (lines

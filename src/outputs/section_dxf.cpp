@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
-#include <fstream>
 #include <memory>
 #include <numbers>
 
@@ -138,12 +138,14 @@ void WriteDimension(DxfDrawing& drawing, const DimensionLine& d, double textHeig
         drawing.Text(DimensionsLayer, at(middle, offset - gap), textHeight, 90, text);
 }
 
+// Through C stdio: the page's engine has no iostreams.
 bool EndsWithEof(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    file.seekg(-4, std::ios::end);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        std::fopen(path.c_str(), "rb"), &std::fclose);
     std::array<char, 4> tail {};
-    file.read(tail.data(), tail.size());
-    return file && std::string_view(tail.data(), tail.size()) == "EOF\n";
+    return file && std::fseek(file.get(), -4, SEEK_END) == 0
+        && std::fread(tail.data(), 1, tail.size(), file.get()) == tail.size()
+        && std::string_view(tail.data(), tail.size()) == "EOF\n";
 }
 
 } // namespace

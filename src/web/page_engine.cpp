@@ -20,12 +20,11 @@
 #include "report/section_report.h"
 
 #include <array>
+#include <cstring>
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
-#include <istream>
-#include <ostream>
-#include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Hands one control change to the page's script at once, as the window shows it.
@@ -33,53 +32,75 @@ EM_JS(void, ZelmoraControlChanged, (int control, int change),
     { Module["onControlChanged"](control, change); });
 
 // A batch's file comes from the page's script in pieces and its records go back in pieces,
-// so that neither is held whole in the engine's memory.
+// so that neither is held whole in the engine's memory (and the engine needs no iostreams).
 EM_JS(
     int, ZelmoraBatchRead, (char* buffer, int size), { return Module["batchRead"](buffer, size); });
 EM_JS(void, ZelmoraBatchWrite, (const char* data, int size), { Module["batchWrite"](data, size); });
 
 namespace {
 
-class ScriptInput final : public std::streambuf {
-protected:
-    int_type underflow() override {
+// The batch's file, a line at a time, from the pieces the page's script reads.
+class ScriptLines {
+public:
+    // The next line without its newline, as std::getline gives it; false at the end.
+    bool Read(std::string& line) {
+        line.clear();
+        bool any = false;
+        for (;;) {
+            if (next_ == end_ && !Fill())
+                return any;
+            any = true;
+            const auto* newline = static_cast<const char*>(
+                std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_)));
+            if (newline != nullptr) {
+                line.append(next_, newline);
+                next_ = newline + 1;
+                return true;
+            }
+            line.append(next_, end_);
+            next_ = end_;
+        }
+    }
+
+private:
+    bool Fill() {
         const int read = ZelmoraBatchRead(buffer_.data(), static_cast<int>(buffer_.size()));
         if (read <= 0)
-            return traits_type::eof();
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + read);
-        return traits_type::to_int_type(buffer_[0]);
+            return false;
+        next_ = buffer_.data();
+        end_ = buffer_.data() + read;
+        return true;
     }
-
-private:
     std::array<char, 1 << 16> buffer_ {};
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
 };
 
-class ScriptOutput final : public std::streambuf {
+// The batch's records, handed to the page's script in pieces of about 64 KiB.
+class ScriptRecords {
 public:
-    ScriptOutput() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-    ~ScriptOutput() override { Flush(); }
-    ScriptOutput(const ScriptOutput&) = delete;
-    ScriptOutput& operator=(const ScriptOutput&) = delete;
+    ScriptRecords() = default;
+    ScriptRecords(const ScriptRecords&) = delete;
+    ScriptRecords& operator=(const ScriptRecords&) = delete;
+    ~ScriptRecords() { Flush(); }
 
-protected:
-    int_type overflow(int_type c) override {
+    void Write(std::string_view records) {
+        if (pending_.size() + records.size() < Piece) {
+            pending_ += records;
+            return;
+        }
         Flush();
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
+        ZelmoraBatchWrite(records.data(), static_cast<int>(records.size()));
     }
-    int sync() override {
-        Flush();
-        return 0;
+    void Flush() {
+        if (!pending_.empty())
+            ZelmoraBatchWrite(pending_.data(), static_cast<int>(pending_.size()));
+        pending_.clear();
     }
 
 private:
-    void Flush() {
-        if (pptr() > pbase())
-            ZelmoraBatchWrite(pbase(), static_cast<int>(pptr() - pbase()));
-        setp(buffer_.data(), buffer_.data() + buffer_.size());
-    }
-    std::array<char, 1 << 16> buffer_ {};
+    static constexpr std::size_t Piece = 1 << 16;
+    std::string pending_;
 };
 
 // The name the page's table file has in the page's file system; the report names it so.
@@ -274,15 +295,18 @@ EMSCRIPTEN_KEEPALIVE const char* zp_write_dxf(const char* path) {
 // writing its records through Module.batchWrite (csv when csv is set, JSON Lines
 // otherwise). The error that stopped it before the first row, or empty.
 EMSCRIPTEN_KEEPALIVE const char* zp_run_batch(int csv) {
-    ScriptInput input;
-    ScriptOutput output;
-    std::istream in(&input);
-    std::ostream out(&output);
+    ScriptLines lines;
+    ScriptRecords records;
     ProfileTableFile table;
     if (!table.Open(TableName))
         return Give(std::string("cannot read the table file '") + TableName + "'");
+    const BatchText text {
+        [&lines](std::string& line) { return lines.Read(line); },
+        [&records](std::string_view piece) { records.Write(piece); },
+    };
     const BatchSummary summary
-        = RunBatch(in, out, csv != 0 ? OutputFormat::Csv : OutputFormat::Json, table, TableName);
+        = RunBatch(text, csv != 0 ? OutputFormat::Csv : OutputFormat::Json, table, TableName);
+    records.Flush();
     return Give(summary.Error);
 }
 

@@ -100,9 +100,13 @@ test('a batch file gives zelmora-calc --batch output, error records included', a
         '"unclosed,quote',
         'IPE,300,,1e308x1e308,',
     ];
-    const input = join(work, 'batch.csv');
-    writeFileSync(input, rows.join('\n') + '\n');
-    for (const [entry, format] of [['batchJson', 'json'], ['batchCsv', 'csv']]) {
+    // Read in pieces of 64 KiB: lines across a piece's end, CRLF, blank lines, no last newline.
+    const long = ['series,size,double,plates,sides'];
+    for (let i = 0; i < 6000; ++i) long.push(i % 7 ? `IPE,${[100, 300, 600][i % 3]},${i % 2 ? 'yes' : ''},,` : '');
+    const files = [['batch.csv', rows.join('\n') + '\n'], ['long.csv', long.join('\r\n')]];
+    for (const [name, content] of files) writeFileSync(join(work, name), content);
+    for (const [name] of files) for (const [entry, format] of [['batchJson', 'json'], ['batchCsv', 'csv']]) {
+        const input = join(work, name);
         const { page } = await openPage(browser.context, server.origin);
         const chooser = page.waitForEvent('filechooser');
         await menu(page, entry);
@@ -111,7 +115,7 @@ test('a batch file gives zelmora-calc --batch output, error records included', a
         await download.saveAs(pagePath);
         const expected = calc(['--batch', input, '--format', format]).stdout;
         assert.ok(expected.length > 0);
-        assert.equal(readFileSync(pagePath, 'utf8'), expected.toString('utf8'), format);
+        assert.equal(readFileSync(pagePath, 'utf8'), expected.toString('utf8'), `${name} ${format}`);
         await page.close();
     }
 });
