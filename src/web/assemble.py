@@ -13,7 +13,7 @@ import sys
 
 import ui_layout
 
-PAGE_FILES = ["index.html", "style.css", "main.js", "batch_worker.js", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "style.css", "batch_worker.js", "manifest.webmanifest"]
 # Every character a face draws on the page: the layout's captions, the menu, the dialogs,
 # the results and the report's Latin text.
 LATIN = "".join(chr(c) for c in range(0x20, 0x7F)) + "×²³⁴·−–—°…≤≥±√"
@@ -23,6 +23,29 @@ def subset(font, out, text):
     subprocess.run([sys.executable, "-m", "fontTools.subset", font, f"--text={text}",
                     "--flavor=woff2", f"--output-file={out}", "--layout-features=*",
                     "--no-hinting", "--desubroutinize"], check=True)
+
+
+def replace_once(text, old, new, where):
+    if text.count(old) != 1:
+        sys.exit(f"assemble.py: '{old}' is not in {where} once")
+    return text.replace(old, new)
+
+
+def bundle_script(source, out):
+    """The page's script as one file, for fewer requests before the first paint: the layout
+    and the engine's loader (which stays a file of its own for the batch worker) put in
+    place of their imports."""
+    with open(os.path.join(out, "layout.js"), encoding="utf-8") as f:
+        layout = replace_once(f.read(), "export const Layout", "const Layout", "layout.js")
+    with open(os.path.join(out, "zelmora.js"), encoding="utf-8") as f:
+        engine = replace_once(f.read(), "export default ZelmoraModule;", "", "zelmora.js")
+    with open(os.path.join(source, "main.js"), encoding="utf-8") as f:
+        script = f.read()
+    script = replace_once(script, "import { Layout } from './layout.js';\n", layout + "\n", "main.js")
+    script = replace_once(script, "import ZelmoraModule from './zelmora.js';\n", engine + "\n", "main.js")
+    with open(os.path.join(out, "main.js"), "w", encoding="utf-8") as f:
+        f.write(script)
+    os.remove(os.path.join(out, "layout.js"))
 
 
 def main():
@@ -40,6 +63,7 @@ def main():
     ui_layout.main(args.ui, os.path.join(out, "layout.js"))
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(args.source, name), os.path.join(out, name))
+    bundle_script(args.source, out)
     shutil.copyfile(args.table, os.path.join(out, "kalbor.klb"))
     shutil.copyfile(os.path.join(args.icons, "zelmora.svg"), os.path.join(out, "icon.svg"))
     for size in (64, 256):
@@ -47,7 +71,7 @@ def main():
                         os.path.join(out, f"icon-{size}.png"))
 
     captions = set()
-    for name in ("layout.js", "index.html", "main.js"):
+    for name in ("index.html", "main.js"):
         with open(os.path.join(out, name), encoding="utf-8") as f:
             captions.update(f.read())
     persian = "".join(sorted(c for c in captions if ord(c) >= 0x80)) + LATIN
@@ -56,7 +80,7 @@ def main():
     subset(os.path.join(args.fonts, "Carlito-Regular.ttf"),
            os.path.join(out, "fonts", "Carlito-Regular.woff2"), LATIN + persian)
 
-    files = ["./", "index.html", "style.css", "main.js", "layout.js", "batch_worker.js",
+    files = ["./", "index.html", "style.css", "main.js", "batch_worker.js",
              "manifest.webmanifest", "zelmora.js", "zelmora.wasm", "kalbor.klb", "icon.svg",
              "icon-64.png", "icon-256.png", "fonts/DejaVuSansCondensed.woff2",
              "fonts/Carlito-Regular.woff2"]

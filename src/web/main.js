@@ -695,6 +695,11 @@ async function start() {
     requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
         navigator.serviceWorker.register('sw.js').catch(() => {});
+    // The manifest is for installing the page: it need not hold up the first paint.
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
     // For tests and the benchmark: the engine's module and the view's own entry points.
     window.Zelmora = { module: M, runAction, drawLines, controls };
 }
