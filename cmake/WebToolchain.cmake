@@ -69,8 +69,8 @@ add_link_options(-fwasm-exceptions)
 find_program(ZELMORA_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELMORA_NODE})
 
-# The page's size counts more than its speed (a user action takes well under a millisecond):
-# smallest code, optimised across the whole program.
-set(ZELMORA_WEB_OPTIMIZE -Oz CACHE STRING "The page's optimisation level")
+# Small code, optimised across the whole program: -Os makes the engine 4 % larger than -Oz
+# and a batch half again as fast (-O2: 50 % larger).
+set(ZELMORA_WEB_OPTIMIZE -Os CACHE STRING "The page's optimisation level")
 set(CMAKE_CXX_FLAGS_RELEASE "${ZELMORA_WEB_OPTIMIZE} -DNDEBUG -flto")
 add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:${ZELMORA_WEB_OPTIMIZE}>)
