@@ -2,7 +2,7 @@
 
 // The page's dxflib writes its file through C stdio, not std::ofstream, and drops the
 // warnings it prints on std::cerr: any use of the C++ library's iostreams would link all of
-// its locales into the engine, a fifth of its size. cmake/WebToolchain.cmake puts these two
+// its locales into the engine, a quarter of its size. cmake/WebToolchain.cmake puts these two
 // in place in the page's copy of dxflib; the text written is the same.
 
 #include <charconv>
