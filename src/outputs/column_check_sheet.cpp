@@ -48,6 +48,7 @@ double DrawCheckTable(SheetPainter& sheet, double y, const std::vector<double>& 
         return strings;
     };
     std::vector<QStringList> rows;
+    rows.reserve(cells.size());
     for (const std::vector<std::string>& row : cells)
         rows.push_back(list(row));
     const double tableWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
