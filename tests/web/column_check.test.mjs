@@ -90,18 +90,18 @@ const Cases = [
         calc: ['IPE', '300', '--fy', '355', '--klx', '600', '--kly', '300'],
     },
     {
-        name: 'IPB 200 pair on pretensioned tie plates',
+        name: 'IPB 200 pair on snug-tight bolted tie plates, y governing',
         section: async (page) => {
             await page.selectOption('#ProfilType', 'IPB');
             await page.selectOption('#ProfilNumber', '200');
             await page.click('#DoubleButton');
             await enter(page, 'DistEditBox', '25');
         },
-        inputs: { KLxBox: '450', KLyBox: '450', SpacingBox: '90', EndLengthBox: '25', IntermediateLengthBox: '18',
+        inputs: { KLxBox: '300', KLyBox: '900', SpacingBox: '90', EndLengthBox: '25', IntermediateLengthBox: '18',
             ThicknessBox: '1' },
-        connection: 1,
-        calc: ['IPB', '200', '--double=25', '--klx', '450', '--kly', '450', '--battens', '90',
-            '--connection', 'pretensioned', '--tie-plates', '25x18x1'],
+        connection: 2,
+        calc: ['IPB', '200', '--double=25', '--klx', '300', '--kly', '900', '--battens', '90',
+            '--connection', 'snug', '--tie-plates', '25x18x1'],
     },
     {
         name: 'HEA 240 with cover plates and side plates',
@@ -187,8 +187,9 @@ test('the panel and the details follow each action and input, and the focus stay
     const checkInDetails = async () => (await detailsRows()).some(([caption]) => caption.endsWith(' φcPn'));
     assert.equal(await checkInDetails(), false, 'no lengths, no check in the details');
 
-    // The details, opened last, cover part of the panel: a click brings the panel to the front.
-    await page.click('#ColumnCheck .bar .title');
+    // The details, opened last, cover most of the panel: a click in the strip still in view
+    // brings the panel to the front.
+    await page.click('#ColumnCheck', { position: { x: 10, y: 300 } });
     await enter(page, 'KLxBox', '400');
     await enter(page, 'KLyBox', '400');
     const ipe300 = calcCheck(['IPE', '300', '--klx', '400', '--kly', '400']).check;
