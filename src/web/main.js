@@ -682,7 +682,8 @@ function runBatch(csv) {
 function buildMenu() {
     const menu = document.getElementById('ReportMenu');
     const entries = [
-        ['details', openDetails, ''], ['columnCheck', openColumnCheck, ''], null, ['copy', copyResults, 'Ctrl+C'], null,
+        ['details', openDetails, ''], ['columnCheck', openColumnCheck, ''], null,
+        ['copy', copyResults, 'Ctrl+C'], null,
         ['save', printSheet, 'Ctrl+S'], ['print', printSheet, 'Ctrl+P'], null,
         ['dxf', saveDxf, ''], null, ['batchJson', () => runBatch(false), ''],
         ['batchCsv', () => runBatch(true), ''],
