@@ -175,7 +175,7 @@ test('without both lengths the panel asks for them; a check it cannot make is re
     await page.close();
 });
 
-test('the panel and the details follow each action and input, and the focus stays put', async () => {
+test('the panel, the details, the copy and the sheet follow each action and input; the focus stays put', async () => {
     const { page, errors } = await openPage(browser.context, server.origin);
     await page.selectOption('#ProfilType', 'IPE');
     await page.selectOption('#ProfilNumber', '300');
@@ -216,6 +216,13 @@ test('the panel and the details follow each action and input, and the focus stay
     assert.ok(phi, 'the copy has the strength');
     assert.ok(Math.abs(Number(phi.split('\t')[1]) / next.phi_Pn - 1) < 1e-6, phi);
     assert.ok(copied.findIndex((line) => line.startsWith('A\t')) < copied.indexOf(phi));
+
+    // The calculation sheet gains a page with the check, as the desktop's.
+    await page.evaluate(() => { window.print = () => {}; });
+    await page.keyboard.press('Control+p');
+    assertSameCheck(await valueRows(page, '#Sheet'), next, 'the sheet');
+    const pdf = await page.pdf({ format: 'A4' });
+    assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g).length, 2, 'two pages');
     assert.deepEqual(errors, []);
     await page.close();
 });
