@@ -20,6 +20,7 @@ const ZoomSingleStep = 5;
 const ZoomLargeStep = 30;
 const MenuCaptions = {
     details: 'جزئيات محاسبات',
+    columnCheck: 'كنترل ستون فشاري...',
     copy: 'كپي نتايج',
     save: 'ذخيره برگه محاسبات (PDF)...',
     print: 'چاپ برگه محاسبات...',
@@ -403,7 +404,7 @@ function connectControls() {
 
 // A dialog or the menu: focus moving there is not leaving a box.
 function isAside(element) {
-    return !!element && !!element.closest('dialog, #ReportMenu, #Details');
+    return !!element && !!element.closest('dialog, #ReportMenu, #Details, #ColumnCheck');
 }
 
 function focusable(element) {
@@ -496,13 +497,14 @@ function hasResults(nothingDone) {
 }
 
 // The engine's HTML without inline style attributes, which the page's content policy
-// refuses: their declarations go in through the style object instead.
+// refuses (even in a parsed document): their declarations go in through the style object
+// instead. The engine escapes quotes in text, so ' style="' is only ever an attribute.
 function engineHtml(html) {
-    const parsed = new DOMParser().parseFromString(html, 'text/html');
+    const parsed = new DOMParser().parseFromString(html.replaceAll(' style="', ' data-style="'), 'text/html');
     const styled = [];
-    for (const element of parsed.body.querySelectorAll('[style]')) {
-        styled.push([element, element.getAttribute('style')]);
-        element.removeAttribute('style');
+    for (const element of parsed.body.querySelectorAll('[data-style]')) {
+        styled.push([element, element.dataset.style]);
+        element.removeAttribute('data-style');
     }
     const fragment = document.createDocumentFragment();
     for (const [element, style] of styled) element.style.cssText = style;
@@ -518,7 +520,100 @@ function showDetails() {
 
 function openDetails() {
     document.getElementById('Details').hidden = false;
+    raisePanel('Details');
     showDetails();
+}
+
+// The details and the column check stand beside the page; the one opened last is on top.
+function raisePanel(id) {
+    for (const panel of document.querySelectorAll('#Details, #ColumnCheck')) panel.classList.toggle('front', panel.id === id);
+}
+
+// ---- The column check: its inputs and its tables beside the page, as the check window ----
+// The engine keeps the inputs for the page's run and makes the check of the section shown;
+// the panel takes the focus only when the user clicks into it.
+
+function buildColumnCheck() {
+    const panel = document.getElementById('ColumnCheck');
+    const [title, ...fields] = text(M._zp_check_captions()).replace(/\n$/, '').split('\n');
+    const connections = fields.pop().split('\t');
+    panel.setAttribute('aria-label', title);
+    panel.querySelector('.bar .title').textContent = title;
+    // The window's two columns: the lengths, then the connection and the tie plates.
+    const columns = [document.createElement('div'), document.createElement('div')];
+    fields.forEach((line, field) => {
+        const [name, caption, unit] = line.split('\t');
+        const label = document.createElement('label');
+        label.htmlFor = name;
+        label.textContent = caption;
+        let box;
+        if (name === 'ConnectionBox') {
+            box = document.createElement('select');
+            box.className = 'list';
+            for (const connection of connections) box.add(new Option(connection));
+            box.selectedIndex = M._zp_check_connection();
+            box.addEventListener('change', () => takeCheckInput(M._zp_check_set_connection(box.selectedIndex)));
+        } else {
+            box = document.createElement('input');
+            box.type = 'text';
+            box.className = 'edit';
+            box.dir = 'ltr';
+            box.autocomplete = 'off';
+            box.spellcheck = false;
+            box.inputMode = 'decimal';
+            box.value = text(M._zp_check_text(field));
+            // Enter or leaving the box takes the value, as the window's editing finished.
+            const take = () => takeCheckInput(withText(box.value, (ptr) => M._zp_check_set_text(field, ptr)));
+            box.addEventListener('change', take);
+            box.addEventListener('keydown', (event) => {
+                if (event.key !== 'Enter') return;
+                event.preventDefault();
+                take();
+            });
+        }
+        box.id = name;
+        const units = document.createElement('span');
+        units.className = 'unit';
+        units.textContent = unit;
+        columns[field < fields.length / 2 ? 0 : 1].append(label, box, units);
+    });
+    for (const column of columns) column.className = 'column';
+    panel.querySelector('.inputs').replaceChildren(...columns);
+    // A click in either panel brings it to the front.
+    for (const id of ['Details', 'ColumnCheck'])
+        document.getElementById(id).addEventListener('pointerdown', () => raisePanel(id));
+    document.getElementById('ColumnCheckClose').addEventListener('click', () => {
+        panel.hidden = true;
+    });
+    afterActionHooks.push(() => {
+        if (!panel.hidden) showColumnCheck();
+    });
+}
+
+function takeCheckInput(changed) {
+    showColumnCheck();
+    if (changed && !document.getElementById('Details').hidden) showDetails();
+}
+
+function showColumnCheck() {
+    const message = text(M._zp_check_message());
+    const shown = document.getElementById('CheckMessage');
+    shown.textContent = message;
+    shown.hidden = !message;
+    // The reader keeps their place in the text.
+    const view = document.getElementById('ColumnCheckView');
+    const position = view.scrollTop;
+    view.replaceChildren(engineHtml(text(M._zp_check_html())));
+    view.scrollTop = position;
+}
+
+function openColumnCheck() {
+    const panel = document.getElementById('ColumnCheck');
+    // Built when first asked for, as the window's: most runs never check a column.
+    if (!panel.querySelector('.column')) buildColumnCheck();
+    panel.hidden = false;
+    raisePanel('ColumnCheck');
+    showColumnCheck();
 }
 
 async function copyResults() {
@@ -587,7 +682,8 @@ function runBatch(csv) {
 function buildMenu() {
     const menu = document.getElementById('ReportMenu');
     const entries = [
-        ['details', openDetails, ''], null, ['copy', copyResults, 'Ctrl+C'], null,
+        ['details', openDetails, ''], ['columnCheck', openColumnCheck, ''], null,
+        ['copy', copyResults, 'Ctrl+C'], null,
         ['save', printSheet, 'Ctrl+S'], ['print', printSheet, 'Ctrl+P'], null,
         ['dxf', saveDxf, ''], null, ['batchJson', () => runBatch(false), ''],
         ['batchCsv', () => runBatch(true), ''],
