@@ -1,0 +1,167 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+#include <concepts>
+#include <type_traits>
+
+// Floating-point status flags kept in software: WebAssembly has none, and reading the
+// machine's would make the page and the desktop name faults differently. The watched
+// computations use Real, whose operations raise these flags by the default rules of
+// IEEE 754; FpFaultWatch reads them. One set per thread: batches compute on several.
+namespace soft_fp {
+
+inline constexpr unsigned Invalid = 1;
+inline constexpr unsigned DivisionByZero = 2;
+inline constexpr unsigned Overflow = 4;
+
+inline thread_local unsigned raised = 0;
+
+// The slow paths, reached only when a result is not finite. A NaN made from operands that
+// are not NaN is an invalid operation; an infinity made from finite operands an overflow.
+[[gnu::cold]] inline void RaiseForResult(double result, double a, double b) {
+    if (std::isnan(result)) {
+        if (!std::isnan(a) && !std::isnan(b))
+            raised |= Invalid;
+    } else if (std::isfinite(a) && std::isfinite(b)) {
+        raised |= Overflow;
+    }
+}
+
+// A finite dividend over zero is an exact infinity: a division by zero, not an overflow.
+[[gnu::cold]] inline void RaiseForQuotient(double result, double a, double b) {
+    if (std::isinf(result) && std::isfinite(a) && b == 0)
+        raised |= DivisionByZero;
+    else
+        RaiseForResult(result, a, b);
+}
+
+} // namespace soft_fp
+
+// A double whose arithmetic raises the software flags. It converts to and from double
+// freely, so stored values stay double; arithmetic with a Real on either side is watched.
+class Real {
+public:
+    constexpr Real() = default;
+    constexpr Real(double value)
+        : value_(value) { } // NOLINT(google-explicit-constructor)
+    constexpr operator double() const { return value_; } // NOLINT(google-explicit-constructor)
+
+    [[nodiscard]] constexpr double Value() const { return value_; }
+
+    friend Real operator-(Real a) { return Real(-a.value_); }
+
+    friend Real operator+(Real a, Real b) { return Checked(a.value_ + b.value_, a, b); }
+    friend Real operator-(Real a, Real b) { return Checked(a.value_ - b.value_, a, b); }
+    friend Real operator*(Real a, Real b) { return Checked(a.value_ * b.value_, a, b); }
+    friend Real operator/(Real a, Real b) {
+        const double result = a.value_ / b.value_;
+        if (!std::isfinite(result)) [[unlikely]]
+            soft_fp::RaiseForQuotient(result, a.value_, b.value_);
+        return Real(result);
+    }
+
+    // Mixed with a plain number: exact matches, so that the built-in operators on the
+    // converted double never win.
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator+(Real a, T b) { return a + Real(static_cast<double>(b)); }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator+(T a, Real b) { return Real(static_cast<double>(a)) + b; }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator-(Real a, T b) { return a - Real(static_cast<double>(b)); }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator-(T a, Real b) { return Real(static_cast<double>(a)) - b; }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator*(Real a, T b) { return a * Real(static_cast<double>(b)); }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator*(T a, Real b) { return Real(static_cast<double>(a)) * b; }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator/(Real a, T b) { return a / Real(static_cast<double>(b)); }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    friend Real operator/(T a, Real b) { return Real(static_cast<double>(a)) / b; }
+
+    Real& operator+=(Real b) { return *this = *this + b; }
+    Real& operator-=(Real b) { return *this = *this - b; }
+    Real& operator*=(Real b) { return *this = *this * b; }
+    Real& operator/=(Real b) { return *this = *this / b; }
+
+    // Comparisons go to the built-in ones on double: they raise no flag here.
+
+private:
+    static Real Checked(double result, Real a, Real b) {
+        if (!std::isfinite(result)) [[unlikely]]
+            soft_fp::RaiseForResult(result, a.value_, b.value_);
+        return Real(result);
+    }
+
+    double value_ = 0;
+};
+
+// The library functions the watched computations call, raising what C's Annex F has them
+// raise: a NaN from operands that are not NaN is invalid, an infinity from finite ones an
+// overflow, except pow of a zero to a negative power, a division by zero.
+[[nodiscard]] inline Real Sqrt(Real x) {
+    const double result = std::sqrt(x.Value());
+    if (std::isnan(result) && !std::isnan(x.Value())) [[unlikely]]
+        soft_fp::raised |= soft_fp::Invalid;
+    return result;
+}
+
+[[nodiscard]] inline Real Pow(Real x, Real y) {
+    const double result = std::pow(x.Value(), y.Value());
+    if (!std::isfinite(result)) [[unlikely]] {
+        if (std::isinf(result) && x.Value() == 0 && std::isfinite(y.Value()))
+            soft_fp::raised |= soft_fp::DivisionByZero;
+        else
+            soft_fp::RaiseForResult(result, x.Value(), y.Value());
+    }
+    return result;
+}
+
+[[nodiscard]] inline Real Hypot(Real x, Real y) {
+    const double result = std::hypot(x.Value(), y.Value());
+    if (!std::isfinite(result)) [[unlikely]]
+        soft_fp::RaiseForResult(result, x.Value(), y.Value());
+    return result;
+}
+
+[[nodiscard]] inline Real Asin(Real x) {
+    const double result = std::asin(x.Value());
+    if (std::isnan(result) && !std::isnan(x.Value())) [[unlikely]]
+        soft_fp::raised |= soft_fp::Invalid;
+    return result;
+}
+
+// Neither makes a NaN from a number nor an infinity from a finite one.
+[[nodiscard]] inline Real Atan(Real x) {
+    return std::atan(x.Value());
+}
+[[nodiscard]] inline Real Atan2(Real y, Real x) {
+    return std::atan2(y.Value(), x.Value());
+}
+[[nodiscard]] inline Real Floor(Real x) {
+    return std::floor(x.Value());
+}
+[[nodiscard]] inline Real Abs(Real x) {
+    return std::fabs(x.Value());
+}
+
+// Truncation to int: a value that does not fit is an invalid operation and gives INT_MIN,
+// what the desktop's conversion instruction gives.
+[[nodiscard]] inline int TruncToInt(Real x) {
+    // INT_MIN - 1 < x < INT_MAX + 1 is exactly the range whose truncation fits.
+    if (!(x.Value() > static_cast<double>(INT_MIN) - 1.0
+            && x.Value() < static_cast<double>(INT_MAX) + 1.0)) [[unlikely]] {
+        soft_fp::raised |= soft_fp::Invalid;
+        return INT_MIN;
+    }
+    return static_cast<int>(x.Value());
+}
