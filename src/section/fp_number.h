@@ -44,8 +44,8 @@ class Real {
 public:
     constexpr Real() = default;
     constexpr Real(double value)
-        : value_(value) { } // NOLINT(google-explicit-constructor)
-    constexpr operator double() const { return value_; } // NOLINT(google-explicit-constructor)
+        : value_(value) { }
+    constexpr operator double() const { return value_; }
 
     [[nodiscard]] constexpr double Value() const { return value_; }
 
