@@ -17,24 +17,14 @@ inline constexpr unsigned Overflow = 4;
 
 inline thread_local unsigned raised = 0;
 
-// The slow paths, reached only when a result is not finite. A NaN made from operands that
-// are not NaN is an invalid operation; an infinity made from finite operands an overflow.
-[[gnu::cold]] inline void RaiseForResult(double result, double a, double b) {
-    if (std::isnan(result)) {
-        if (!std::isnan(a) && !std::isnan(b))
-            raised |= Invalid;
-    } else if (std::isfinite(a) && std::isfinite(b)) {
-        raised |= Overflow;
-    }
-}
-
-// A finite dividend over zero is an exact infinity: a division by zero, not an overflow.
-[[gnu::cold]] inline void RaiseForQuotient(double result, double a, double b) {
-    if (std::isinf(result) && std::isfinite(a) && b == 0)
-        raised |= DivisionByZero;
-    else
-        RaiseForResult(result, a, b);
-}
+// The slow paths, reached only when a result is not finite, out of line to keep each
+// operation small. A NaN made from operands that are not NaN is an invalid operation; an
+// infinity made from finite operands an overflow.
+[[gnu::cold]] void RaiseForResult(double result, double a, double b);
+// The same, except that a finite dividend over zero is a division by zero.
+[[gnu::cold]] void RaiseForQuotient(double result, double a, double b);
+// The same, except that a zero to a finite negative power is a division by zero.
+[[gnu::cold]] void RaiseForPower(double result, double x, double y);
 
 } // namespace soft_fp
 
@@ -117,12 +107,8 @@ private:
 
 [[nodiscard]] inline Real Pow(Real x, Real y) {
     const double result = std::pow(x.Value(), y.Value());
-    if (!std::isfinite(result)) [[unlikely]] {
-        if (std::isinf(result) && x.Value() == 0 && std::isfinite(y.Value()))
-            soft_fp::raised |= soft_fp::DivisionByZero;
-        else
-            soft_fp::RaiseForResult(result, x.Value(), y.Value());
-    }
+    if (!std::isfinite(result)) [[unlikely]]
+        soft_fp::RaiseForPower(result, x.Value(), y.Value());
     return result;
 }
 
