@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <concepts>
 #include <type_traits>
 
 // Floating-point status flags kept in software: WebAssembly has none, and reading the
@@ -83,7 +82,9 @@ public:
     Real& operator*=(Real b) { return *this = *this * b; }
     Real& operator/=(Real b) { return *this = *this / b; }
 
-    // Comparisons go to the built-in ones on double: they raise no flag here.
+    // Comparisons go to the built-in ones on double and raise nothing. The machine's may
+    // raise an invalid operation on a NaN, but no input is a NaN: one comes only from an
+    // operation that raised it already, and it is the first fault.
 
 private:
     static Real Checked(double result, Real a, Real b) {
@@ -126,7 +127,7 @@ private:
     return result;
 }
 
-// Neither makes a NaN from a number nor an infinity from a finite one.
+// None of these makes a NaN from a number or an infinity from a finite one.
 [[nodiscard]] inline Real Atan(Real x) {
     return std::atan(x.Value());
 }
