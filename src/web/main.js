@@ -218,7 +218,7 @@ function onControlChanged(control, change) {
             if (!enabled && element === document.activeElement) {
                 const next = nextInTabOrder(element, 1);
                 setEnabled(element, false);
-                if (next) next.focus();
+                if (next) focusByKey(next);
                 else element.blur();
             } else {
                 setEnabled(element, enabled);
@@ -234,9 +234,12 @@ function onControlChanged(control, change) {
                 element.checked = M._zp_checked(OptionNames.indexOf(name)) !== 0;
             }
             break;
-        case Change.Text:
+        case Change.Text: {
+            // As the window's boxes: new text, even the same, leaves the cursor at its end.
             element.value = text(M._zp_box_text(BoxNames.indexOf(name)));
+            element.setSelectionRange(element.value.length, element.value.length);
             break;
+        }
         case Change.Items: {
             const list = controls.get('ProfilNumber');
             list.length = 0;
@@ -350,8 +353,9 @@ function connectControls() {
     const zoom = controls.get('Zoom');
     zoom.addEventListener('input', () => runAction(() => M._zp_zoom_to(Number(zoom.value))));
     zoom.addEventListener('keydown', (event) => {
-        const steps = { ArrowLeft: -ZoomSingleStep, ArrowDown: -ZoomSingleStep, ArrowRight: ZoomSingleStep,
-            ArrowUp: ZoomSingleStep, PageDown: -ZoomLargeStep, PageUp: ZoomLargeStep };
+        // The window's scroll bar: Left, Down and Page Down move up the scale, as Qt's do.
+        const steps = { ArrowLeft: ZoomSingleStep, ArrowDown: ZoomSingleStep, ArrowRight: -ZoomSingleStep,
+            ArrowUp: -ZoomSingleStep, PageDown: ZoomLargeStep, PageUp: -ZoomLargeStep };
         let target = null;
         if (event.key in steps) target = Number(zoom.value) + steps[event.key];
         else if (event.key === 'Home') target = Number(zoom.min);
@@ -373,7 +377,16 @@ function connectControls() {
             if (focusQuiet || !document.hasFocus() || isAside(event.relatedTarget)) return;
             runAction(() => M._zp_leave_box(box));
         });
-        // A click selects the whole text, after the box has placed its cursor.
+        // A click selects the whole text, after the box has placed its cursor. A press inside
+        // selected text would have the browser place the cursor only after the release, over
+        // that selection: the press finds no selection.
+        const collapse = () => edit.setSelectionRange(edit.selectionEnd, edit.selectionEnd);
+        edit.addEventListener('mousedown', (event) => {
+            if (event.button !== 0) return;
+            collapse();
+            // Taking the focus, the box selects its text anew.
+            if (document.activeElement !== edit) edit.addEventListener('focus', collapse, { once: true });
+        });
         edit.addEventListener('mouseup', (event) => {
             if (event.button === 0) edit.select();
         });
@@ -397,8 +410,14 @@ function connectControls() {
         const next = nextInTabOrder(document.activeElement, event.shiftKey ? -1 : 1);
         if (!next) return;
         event.preventDefault();
-        next.focus();
+        focusByKey(next);
     });
+}
+
+// The keyboard moving the focus into an entry box selects its whole text, as in the window.
+function focusByKey(element) {
+    element.focus();
+    if (element.matches('input.edit')) element.select();
 }
 
 // A dialog or the menu: focus moving there is not leaving a box.
@@ -690,6 +709,9 @@ async function start() {
     M._zp_start();
     afterAction();
     drawLines();
+    // The window starts with the focus on its first Tab stop.
+    const first = nextInTabOrder(null, 1);
+    if (first && !document.getElementById('MessageDialog').open) focusByKey(first);
     document.body.classList.add('ready');
     // The first paint with the results and the drawing, for the benchmark.
     requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
