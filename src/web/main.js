@@ -228,8 +228,10 @@ function onControlChanged(control, change) {
         case Change.Checked:
             if (name === 'DoubleButton' || name === 'SingleButton') {
                 const isDouble = M._zp_is_double() !== 0;
+                const moved = controls.get('DoubleButton').checked !== isDouble;
                 controls.get('DoubleButton').checked = isDouble;
                 controls.get('SingleButton').checked = !isDouble;
+                if (moved) radioTabStop = null;
             } else {
                 element.checked = M._zp_checked(OptionNames.indexOf(name)) !== 0;
             }
@@ -332,8 +334,16 @@ function afterAction() {
 }
 
 function connectControls() {
-    controls.get('SingleButton').addEventListener('change', () => runAction(() => M._zp_click_double(0)));
-    controls.get('DoubleButton').addEventListener('change', () => runAction(() => M._zp_click_double(1)));
+    ['SingleButton', 'DoubleButton'].forEach((name, isDouble) => {
+        const radio = controls.get(name);
+        radio.addEventListener('change', () => {
+            runAction(() => M._zp_click_double(isDouble));
+            radioTabStop = null;
+        });
+        radio.addEventListener('focus', () => {
+            radioTabStop = radio;
+        });
+    });
     OptionNames.forEach((name, option) => {
         const box = controls.get(name);
         box.addEventListener('change', () => {
@@ -362,7 +372,9 @@ function connectControls() {
         else if (event.key === 'End') target = Number(zoom.max);
         if (target === null) return;
         event.preventDefault();
-        runAction(() => M._zp_zoom_to(target));
+        // As the window's bar: a key that does not move it runs nothing.
+        target = Math.min(Math.max(target, Number(zoom.min)), Number(zoom.max));
+        if (target !== Number(zoom.value)) runAction(() => M._zp_zoom_to(target));
     });
 
     BoxNames.forEach((name, box) => {
@@ -375,7 +387,9 @@ function connectControls() {
         });
         edit.addEventListener('blur', (event) => {
             if (focusQuiet || !document.hasFocus() || isAside(event.relatedTarget)) return;
+            focusGoingTo = event.relatedTarget;
             runAction(() => M._zp_leave_box(box));
+            focusGoingTo = null;
         });
         // A click selects the whole text, after the box has placed its cursor. A press inside
         // selected text would have the browser place the cursor only after the release, over
@@ -414,10 +428,11 @@ function connectControls() {
     });
 }
 
-// The keyboard moving the focus into an entry box selects its whole text, as in the window.
+// The keyboard moving the focus into an entry box selects its whole text, as in the window;
+// not when a message box from the box left behind took the focus first.
 function focusByKey(element) {
     element.focus();
-    if (element.matches('input.edit')) element.select();
+    if (document.activeElement === element && element.matches('input.edit')) element.select();
 }
 
 // A dialog or the menu: focus moving there is not leaving a box.
@@ -425,10 +440,13 @@ function isAside(element) {
     return !!element && !!element.closest('dialog, #ReportMenu, #Details');
 }
 
+// Of the two radio buttons one is a Tab stop, as in the window: the checked one, or one that
+// took the focus since the check last moved (a click whose check a message box stopped).
+let radioTabStop = null;
+
 function focusable(element) {
     if (!element || element.disabled || element.hidden || element.closest('[hidden]')) return false;
-    // Of the two radio buttons only the checked one is a Tab stop.
-    if (element.type === 'radio' && !element.checked) return false;
+    if (element.type === 'radio' && element !== (radioTabStop ?? (element.checked ? element : null))) return false;
     return element.offsetParent !== null;
 }
 
@@ -464,9 +482,12 @@ function openNextMessage() {
 }
 
 let returnFocus = null;
+// Where the focus is moving while a box's exit handler runs: a message box it brings up
+// gives the focus back there, as the window's does.
+let focusGoingTo = null;
 function openModal(dialog, onClose) {
     if (!dialog.open) {
-        returnFocus = document.activeElement;
+        returnFocus = focusGoingTo ?? document.activeElement;
         focusQuiet = true;
         dialog.showModal();
         focusQuiet = false;

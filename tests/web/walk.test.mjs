@@ -20,7 +20,8 @@ const Boxes = ['DistEditBox', 'HorBBox', 'HorTBox', 'HorDBox', 'VerHBox', 'VerTB
 const Options = ['HorPlates', 'HorPlatesTop', 'HorPlatesBot', 'VerPlates'];
 const Clickable = [...Options, 'SingleButton', 'DoubleButton'];
 const Calm = ['0', '1', '1.5', '12', '30', '0.75', '250', '-3', '7.25', '1e3', '40', '2'];
-const Wild = ['1e400', '-1e400', '1e30', '9'.repeat(40), '1e-400', 'nan', 'abc', '-', '.', '2,5', '٣٠'];
+const Wild = ['1e308', '-1e308', '5e307', '1e200', '1e400', '-1e400', '1e30', '9'.repeat(40), '1e-400', 'nan', 'abc',
+    '-', '.', '2,5', '٣٠'];
 // The script's keys as Playwright names them (window_walk_probe names the same for Qt).
 const Keys = { Enter: 'Enter', KeypadEnter: 'NumpadEnter', Tab: 'Tab', Backtab: 'Shift+Tab', Space: 'Space',
     Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End', PageUp: 'PageUp', PageDown: 'PageDown' };
@@ -133,7 +134,7 @@ async function nextAction(page, roll) {
         const name = pick(Clickable);
         if (now.enabled[name]) return `click ${name}`;
     }
-    if (kind <= 12 && Boxes.includes(now.focus)) return `type ${roll(4) ? pick(Calm) : pick(Wild)}`;
+    if (kind <= 12 && Boxes.includes(now.focus)) return `type ${roll(3) ? pick(Calm) : pick(Wild)}`;
     if (kind <= 8) {
         const name = pick(Boxes);
         if (now.enabled[name]) return `box ${name}`;
@@ -160,6 +161,8 @@ async function perform(page, action) {
         await page.keyboard.press(Keys[rest]);
     } else if (verb === 'close') {
         await page.keyboard.press('Enter');
+        // The dialog's close event, which gives the focus back, comes as a task of its own.
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
     } else {
         throw new Error(`unknown action ${action}`);
     }
@@ -184,6 +187,12 @@ test('a random walk keeps the page showing the engine, with no console error', a
     await page.close();
 });
 
+// The page names an arithmetic fault from the value that cannot be shown, having no
+// floating-point flags, so it may name another than the window does (see the README).
+const FaultMessages = ['Floating point overflow', 'Invalid floating point operation', 'Floating point division by zero']
+    .map((text) => `message ${text}`);
+const same = (window, page) => window === page || (FaultMessages.includes(window) && FaultMessages.includes(page));
+
 test('the window replaying the walk shows what the page showed after every action',
     { skip: !existsSync(Probe) && 'no window_walk_probe' }, () => {
         assert.ok(walk, 'the walk through the page did not finish');
@@ -198,7 +207,7 @@ test('the window replaying the walk shows what the page showed after every actio
         const blocks = readFileSync(windowFile, 'utf8').split(/^# .*\n/m).slice(1).map((b) => b.split('\n').slice(0, -1));
         assert.equal(blocks.length, walk.dumps.length, `the window wrote ${blocks.length} dumps (files in ${work})`);
         walk.dumps.forEach((lines, i) => {
-            const differing = lines.flatMap((line, j) => (line === blocks[i][j] ? []
+            const differing = lines.flatMap((line, j) => (same(blocks[i][j], line) ? []
                 : [`  window: ${blocks[i][j]}\n  page:   ${line}`]));
             if (blocks[i].length !== lines.length) differing.push(`  ${blocks[i].length} lines in the window, ${lines.length} in the page`);
             const action = i ? walk.script[i - 1] : 'the start';

@@ -22,8 +22,8 @@ async function perform(action) {
 }
 for (let i = 0; i < Number(upto); ++i) {
     if (i === Number(upto) - 1) await page.evaluate(() => {
-        for (const e of document.querySelectorAll('input.edit'))
-            for (const t of ['mousedown','focus','blur','mouseup','click','select']) e.addEventListener(t, () => console.log(e.id, t, e.selectionStart, e.selectionEnd, e.value));
+        for (const e of document.querySelectorAll('input, button'))
+            for (const t of ["focus","blur"]) e.addEventListener(t, () => console.log(e.id, t, e.selectionStart, e.selectionEnd, e.value));
     });
     await perform(script[i]);
     if (i >= Number(upto) - 3) console.log(i + 1, script[i], await page.evaluate(() => { const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd, e.value]; }));

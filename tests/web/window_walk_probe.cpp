@@ -64,7 +64,9 @@ QString Dump(const TForm1& w) {
     }
     QString text;
     QTextStream out(&text);
-    const QWidget* focus = QApplication::focusWidget();
+    // An open message box has the keyboard (the offscreen platform does not move the focus).
+    const QMessageBox* box = OpenMessageBox();
+    const QWidget* focus = box ? nullptr : QApplication::focusWidget();
     out << "focus "
         << (focus && named.contains(focus->objectName()) ? focus->objectName()
                                                          : QStringLiteral("-"))
@@ -89,7 +91,6 @@ QString Dump(const TForm1& w) {
     out << "drawing";
     for (const Segment& line : w.Drawing)
         out << ' ' << line.From.X << ',' << line.From.Y << '-' << line.To.X << ',' << line.To.Y;
-    const QMessageBox* box = OpenMessageBox();
     out << "\nmessage " << (box ? Flat(box->text()) : QStringLiteral("-")) << '\n';
     return text;
 }
@@ -156,6 +157,12 @@ private:
         if (!settled)
             return;
         if (pending_) {
+            if (box && pressed_) {
+                // The user lets go of the button while the box is open: the window, blocked,
+                // never sees it.
+                QTest::mouseRelease(pressed_, Qt::LeftButton);
+                pressed_ = nullptr;
+            }
             if (!box)
                 Activate();
             Write();
@@ -209,7 +216,11 @@ private:
             list->setCurrentIndex(rest.toInt());
             emit list->activated(rest.toInt());
         } else if ((verb == "click" || verb == "box") && named) {
-            QTest::mouseClick(named, Qt::LeftButton);
+            pressed_ = named;
+            QTest::mousePress(named, Qt::LeftButton);
+            if (pressed_)
+                QTest::mouseRelease(named, Qt::LeftButton);
+            pressed_ = nullptr;
         } else if (verb == "type") {
             TypeText(focus ? focus : &w_, rest);
         } else if (verb == "key" && Keys().contains(rest)) {
@@ -234,6 +245,8 @@ private:
     int shown_ = 0;
     int shownDumped_ = 0;
     bool pending_ = false;
+    // The control pressed, until the mouse button is let go.
+    QWidget* pressed_ = nullptr;
     bool activating_ = false;
     bool failed_ = false;
 };
