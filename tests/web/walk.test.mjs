@@ -15,7 +15,7 @@ import { serve, launch, openPage } from './browser.mjs';
 const PageDir = process.env.ZELMORA_PAGE_DIR;
 const Probe = join(process.env.ZELMORA_DESKTOP_BUILD ?? '', 'tests', 'window_walk_probe');
 const Seed = Number(process.env.ZELMORA_WEB_WALK_SEED ?? 20260615);
-const Actions = Number(process.env.ZELMORA_WEB_WALK_ACTIONS ?? 300);
+const Actions = Number(process.env.ZELMORA_WEB_WALK_ACTIONS ?? 400);
 const Boxes = ['DistEditBox', 'HorBBox', 'HorTBox', 'HorDBox', 'VerHBox', 'VerTBox', 'VerDBox'];
 const Options = ['HorPlates', 'HorPlatesTop', 'HorPlatesBot', 'VerPlates'];
 const Clickable = [...Options, 'SingleButton', 'DoubleButton'];
@@ -134,7 +134,7 @@ async function nextAction(page, roll) {
         const name = pick(Clickable);
         if (now.enabled[name]) return `click ${name}`;
     }
-    if (kind <= 12 && Boxes.includes(now.focus)) return `type ${roll(3) ? pick(Calm) : pick(Wild)}`;
+    if (kind <= 12 && Boxes.includes(now.focus)) return `type ${roll(2) ? pick(Calm) : pick(Wild)}`;
     if (kind <= 8) {
         const name = pick(Boxes);
         if (now.enabled[name]) return `box ${name}`;
@@ -168,7 +168,7 @@ async function perform(page, action) {
     }
 }
 
-test('a random walk keeps the page showing the engine, with no console error', async () => {
+test('a random walk keeps the page showing the engine, with no console error', async (t) => {
     const roll = dice(Seed);
     const { page, errors, foreign } = await openPage(browser.context, server.origin);
     const script = [];
@@ -182,6 +182,7 @@ test('a random walk keeps the page showing the engine, with no console error', a
         dumps.push(await dump(page));
     }
     walk = { script, dumps };
+    t.diagnostic(`seed ${Seed}: ${script.filter((a) => a === 'close').length} message boxes closed in ${Actions} actions`);
     assert.deepEqual(errors, []);
     assert.deepEqual(foreign, []);
     await page.close();
