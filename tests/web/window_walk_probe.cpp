@@ -153,7 +153,9 @@ private:
                 QApplication::quit();
             return;
         }
-        const bool settled = box ? shown_ != shownDumped_ : running_ == 0;
+        // An action done while a box was open and left it open (not the page's way, so the
+        // dumps differ already) ends too.
+        const bool settled = box ? shown_ != shownDumped_ || returned_ : running_ == 0;
         if (!settled)
             return;
         if (pending_) {
@@ -173,7 +175,9 @@ private:
             return;
         pending_ = true;
         ++running_;
+        returned_ = false;
         Do(actions_[next_++]);
+        returned_ = true;
         --running_;
     }
 
@@ -203,7 +207,10 @@ private:
         const QString rest = action.section(' ', 1);
         Ui::TForm1& ui = w_.ui;
         QWidget* named = w_.findChild<QWidget*>(rest);
-        QWidget* focus = QApplication::focusWidget();
+        // An open message box has the keyboard, though offscreen the window keeps its focus.
+        QWidget* focus = OpenMessageBox();
+        if (!focus)
+            focus = QApplication::focusWidget();
         if (verb == "series" || verb == "size") {
             QComboBox* list = verb == "series" ? ui.ProfilType : ui.ProfilNumber;
             if (!list->isEnabled())
@@ -245,6 +252,8 @@ private:
     int shown_ = 0;
     int shownDumped_ = 0;
     bool pending_ = false;
+    // The last action begun has returned.
+    bool returned_ = false;
     // The control pressed, until the mouse button is let go.
     QWidget* pressed_ = nullptr;
     bool activating_ = false;
