@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve, launch, openPage } from './browser.mjs';
@@ -214,4 +214,6 @@ test('the window replaying the walk shows what the page showed after every actio
             const action = i ? walk.script[i - 1] : 'the start';
             assert.ok(!differing.length, `seed ${Seed}, action ${i} (${action}), after ${walk.script.slice(Math.max(0, i - 6), Math.max(0, i - 1)).join(' / ')}:\n${differing.join('\n')}\n(files in ${work})`);
         });
+        // Kept only when they differ.
+        rmSync(work, { recursive: true, force: true });
     });
