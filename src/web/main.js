@@ -219,7 +219,7 @@ function onControlChanged(control, change) {
             if (!enabled && element === document.activeElement) {
                 const next = nextInTabOrder(element, 1);
                 setEnabled(element, false);
-                if (next) next.focus();
+                if (next) focusByKey(next);
                 else element.blur();
             } else {
                 setEnabled(element, enabled);
@@ -229,15 +229,20 @@ function onControlChanged(control, change) {
         case Change.Checked:
             if (name === 'DoubleButton' || name === 'SingleButton') {
                 const isDouble = M._zp_is_double() !== 0;
+                const moved = controls.get('DoubleButton').checked !== isDouble;
                 controls.get('DoubleButton').checked = isDouble;
                 controls.get('SingleButton').checked = !isDouble;
+                if (moved) radioTabStop = null;
             } else {
                 element.checked = M._zp_checked(OptionNames.indexOf(name)) !== 0;
             }
             break;
-        case Change.Text:
+        case Change.Text: {
+            // As the window's boxes: new text, even the same, leaves the cursor at its end.
             element.value = text(M._zp_box_text(BoxNames.indexOf(name)));
+            element.setSelectionRange(element.value.length, element.value.length);
             break;
+        }
         case Change.Items: {
             const list = controls.get('ProfilNumber');
             list.length = 0;
@@ -330,8 +335,16 @@ function afterAction() {
 }
 
 function connectControls() {
-    controls.get('SingleButton').addEventListener('change', () => runAction(() => M._zp_click_double(0)));
-    controls.get('DoubleButton').addEventListener('change', () => runAction(() => M._zp_click_double(1)));
+    ['SingleButton', 'DoubleButton'].forEach((name, isDouble) => {
+        const radio = controls.get(name);
+        radio.addEventListener('change', () => {
+            runAction(() => M._zp_click_double(isDouble));
+            radioTabStop = null;
+        });
+        radio.addEventListener('focus', () => {
+            radioTabStop = radio;
+        });
+    });
     OptionNames.forEach((name, option) => {
         const box = controls.get(name);
         box.addEventListener('change', () => {
@@ -351,15 +364,18 @@ function connectControls() {
     const zoom = controls.get('Zoom');
     zoom.addEventListener('input', () => runAction(() => M._zp_zoom_to(Number(zoom.value))));
     zoom.addEventListener('keydown', (event) => {
-        const steps = { ArrowLeft: -ZoomSingleStep, ArrowDown: -ZoomSingleStep, ArrowRight: ZoomSingleStep,
-            ArrowUp: ZoomSingleStep, PageDown: -ZoomLargeStep, PageUp: ZoomLargeStep };
+        // The window's scroll bar: Left, Down and Page Down move up the scale, as Qt's do.
+        const steps = { ArrowLeft: ZoomSingleStep, ArrowDown: ZoomSingleStep, ArrowRight: -ZoomSingleStep,
+            ArrowUp: -ZoomSingleStep, PageDown: ZoomLargeStep, PageUp: -ZoomLargeStep };
         let target = null;
         if (event.key in steps) target = Number(zoom.value) + steps[event.key];
         else if (event.key === 'Home') target = Number(zoom.min);
         else if (event.key === 'End') target = Number(zoom.max);
         if (target === null) return;
         event.preventDefault();
-        runAction(() => M._zp_zoom_to(target));
+        // As the window's bar: a key that does not move it runs nothing.
+        target = Math.min(Math.max(target, Number(zoom.min)), Number(zoom.max));
+        if (target !== Number(zoom.value)) runAction(() => M._zp_zoom_to(target));
     });
 
     BoxNames.forEach((name, box) => {
@@ -372,9 +388,20 @@ function connectControls() {
         });
         edit.addEventListener('blur', (event) => {
             if (focusQuiet || !document.hasFocus() || isAside(event.relatedTarget)) return;
+            focusGoingTo = event.relatedTarget;
             runAction(() => M._zp_leave_box(box));
+            focusGoingTo = null;
         });
-        // A click selects the whole text, after the box has placed its cursor.
+        // A click selects the whole text, after the box has placed its cursor. A press inside
+        // selected text would have the browser place the cursor only after the release, over
+        // that selection: the press finds no selection.
+        const collapse = () => edit.setSelectionRange(edit.selectionEnd, edit.selectionEnd);
+        edit.addEventListener('mousedown', (event) => {
+            if (event.button !== 0) return;
+            collapse();
+            // Taking the focus, the box selects its text anew.
+            if (document.activeElement !== edit) edit.addEventListener('focus', collapse, { once: true });
+        });
         edit.addEventListener('mouseup', (event) => {
             if (event.button === 0) edit.select();
         });
@@ -398,8 +425,15 @@ function connectControls() {
         const next = nextInTabOrder(document.activeElement, event.shiftKey ? -1 : 1);
         if (!next) return;
         event.preventDefault();
-        next.focus();
+        focusByKey(next);
     });
+}
+
+// The keyboard moving the focus into an entry box selects its whole text, as in the window;
+// not when a message box from the box left behind took the focus first.
+function focusByKey(element) {
+    element.focus();
+    if (document.activeElement === element && element.matches('input.edit')) element.select();
 }
 
 // A dialog or the menu: focus moving there is not leaving a box.
@@ -407,10 +441,13 @@ function isAside(element) {
     return !!element && !!element.closest('dialog, #ReportMenu, #Details, #ColumnCheck');
 }
 
+// Of the two radio buttons one is a Tab stop, as in the window: the checked one, or one that
+// took the focus since the check last moved (a click whose check a message box stopped).
+let radioTabStop = null;
+
 function focusable(element) {
     if (!element || element.disabled || element.hidden || element.closest('[hidden]')) return false;
-    // Of the two radio buttons only the checked one is a Tab stop.
-    if (element.type === 'radio' && !element.checked) return false;
+    if (element.type === 'radio' && element !== (radioTabStop ?? (element.checked ? element : null))) return false;
     return element.offsetParent !== null;
 }
 
@@ -446,9 +483,12 @@ function openNextMessage() {
 }
 
 let returnFocus = null;
+// Where the focus is moving while a box's exit handler runs: a message box it brings up
+// gives the focus back there, as the window's does.
+let focusGoingTo = null;
 function openModal(dialog, onClose) {
     if (!dialog.open) {
-        returnFocus = document.activeElement;
+        returnFocus = focusGoingTo ?? document.activeElement;
         focusQuiet = true;
         dialog.showModal();
         focusQuiet = false;
@@ -786,6 +826,9 @@ async function start() {
     M._zp_start();
     afterAction();
     drawLines();
+    // The window starts with the focus on its first Tab stop.
+    const first = nextInTabOrder(null, 1);
+    if (first && !document.getElementById('MessageDialog').open) focusByKey(first);
     document.body.classList.add('ready');
     // The first paint with the results and the drawing, for the benchmark.
     requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
