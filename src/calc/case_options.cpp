@@ -1,6 +1,7 @@
 #include "calc/case_options.h"
 
 #include "catalogue/profile_selection.h"
+#include "design/column_check_entry.h"
 #include "panel/number_text.h"
 
 #include <algorithm>
@@ -181,10 +182,16 @@ bool ParseHorizontalPlates(
     return true;
 }
 
+// A number of the column check read as the check window reads it, so that a text the
+// window takes is taken here too; NaN for a text that is no number.
+double CheckNumber(std::string_view text) {
+    return ReadEntryNumber(std::string(text)).value_or(std::nan(""));
+}
+
 // A positive length of the column check in cm, up to LongestColumnLength.
 std::optional<double> ParseLength(
     std::string_view text, const std::string& name, std::string_view what, std::string& error) {
-    const double value = IsDecimalNumber(text) ? ReadNumber(text) : std::nan("");
+    const double value = CheckNumber(text);
     if (std::isfinite(value) && value > 0 && value <= LongestColumnLength)
         return value;
     error = name + ": expected " + std::string(what) + " in cm above 0 and up to 100000; got '"
@@ -239,7 +246,7 @@ bool ParseColumnCheck(
     }
     ColumnCheckInput input;
     if (options.Fy) {
-        const double fy = IsDecimalNumber(*options.Fy) ? ReadNumber(*options.Fy) : std::nan("");
+        const double fy = CheckNumber(*options.Fy);
         if (!(std::isfinite(fy) && fy >= LowestYieldStress && fy <= HighestYieldStress)) {
             error = Name("fy", names) + ": expected a yield stress in MPa from 1 to 1000; got '"
                 + *options.Fy + "'";

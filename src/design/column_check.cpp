@@ -1,30 +1,34 @@
 #include "design/column_check.h"
 
+#include "section/fp_number.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
+// The check's arithmetic is all Real: every operation raises the watch's flags.
+
 // The section's geometry as the check reads it.
 struct Geometry {
-    double h, b, tf, tw, r;
-    double e; // axis distance, 0 for one profile
-    double w; // width of the profiles: b, or b + e
+    Real h, b, tf, tw, r;
+    Real e; // axis distance, 0 for one profile
+    Real w; // width of the profiles: b, or b + e
     int profiles;
 };
 
 Geometry GeometryOf(const SectionReport& report) {
     const ProfilData& p = report.Profile;
-    const double e = report.IsDouble ? report.AxisDistance : 0;
-    return Geometry { p.H, p.B, p.Tf, p.Tw, p.R, e, report.IsDouble ? p.B + e : p.B,
+    const Real e = report.IsDouble ? report.AxisDistance : 0;
+    return Geometry { p.H, p.B, p.Tf, p.Tw, p.R, e, report.IsDouble ? p.B + e : Real(p.B),
         report.IsDouble ? 2 : 1 };
 }
 
 // Placements are compared with what the rules compute from the same numbers, so only
 // rounding separates a default placement from its value.
-bool Same(double a, double b) {
-    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+bool Same(Real a, Real b) {
+    return Abs(a - b) <= 1e-9 * std::max<Real>(1.0, Abs(b));
 }
 
 bool InBounds(double value, double low, double high) {
@@ -85,7 +89,7 @@ std::optional<ColumnRefusal> PlacementRefusal(const SectionReport& report, const
     }
     if (report.Sides) {
         const SidePlatesReport& s = *report.Sides;
-        const double expected = SidesAgainstWeb(s, g)
+        const Real expected = SidesAgainstWeb(s, g)
             ? (g.e + g.tw + s.Thickness) / 2 // (tw + Tv)/2 for one profile, where e is 0
             : (g.w + s.Thickness) / 2;
         if (!Same(s.Distance, expected))
@@ -94,8 +98,8 @@ std::optional<ColumnRefusal> PlacementRefusal(const SectionReport& report, const
     return std::nullopt;
 }
 
-double RootOfEOverFy(double fy) {
-    return std::sqrt(SteelModulus / fy);
+Real RootOfEOverFy(Real fy) {
+    return Sqrt(SteelModulus / fy);
 }
 
 CompressionElement MakeElement(
@@ -117,8 +121,8 @@ CompressionElement MakeElement(
 // Cover plates and side plates already stand where the default rules put them.
 std::vector<CompressionElement> ElementsOf(
     const SectionReport& report, const Geometry& g, double fy) {
-    const double root = RootOfEOverFy(fy);
-    const double unstiffened = 0.56 * root; // case 1
+    const Real root = RootOfEOverFy(fy);
+    const Real unstiffened = 0.56 * root; // case 1
     std::vector<CompressionElement> elements;
     elements.reserve(6);
     // Each flange projects on both sides of the web: two outstands of half its width, four to
@@ -136,16 +140,16 @@ std::vector<CompressionElement> ElementsOf(
     if (cover) {
         // Welded along the facing flange tips, the span between them is supported on both
         // edges. Profiles whose flanges touch leave no span.
-        const double gap = g.e - g.b;
+        const Real gap = g.e - g.b;
         if (report.IsDouble && gap > 0)
             elements.push_back(MakeElement(
                 ElementKind::CoverPlateSpan, 7, gap, cover->Thickness, covers, 1.40 * root));
         // Side plates against the flange tips as high as the profile carry the cover plate
         // on their edges: its free overhang starts at their outer faces.
-        double support = g.w;
+        Real support = g.w;
         if (sidesAtTips && report.Sides->Height >= g.h)
-            support += 2 * report.Sides->Thickness;
-        const double overhang = (cover->Width - support) / 2;
+            support += 2 * Real(report.Sides->Thickness);
+        const Real overhang = (cover->Width - support) / 2;
         if (overhang > 0)
             elements.push_back(MakeElement(ElementKind::CoverPlateOverhang, 1, overhang,
                 cover->Thickness, 2 * covers, unstiffened));
@@ -157,7 +161,7 @@ std::vector<CompressionElement> ElementsOf(
         const SidePlatesReport& s = *report.Sides;
         elements.push_back(MakeElement(
             ElementKind::SidePlateSpan, 8, g.h - 2 * g.tf, s.Thickness, 2, 1.49 * root));
-        const double ends = (s.Height - g.h) / 2;
+        const Real ends = (s.Height - g.h) / 2;
         if (ends > 0)
             elements.push_back(
                 MakeElement(ElementKind::SidePlateEnds, 1, ends, s.Thickness, 4, unstiffened));
@@ -167,33 +171,35 @@ std::vector<CompressionElement> ElementsOf(
 
 // Flexural buckling, E3: the critical stress for slenderness klr.
 struct Buckling {
-    double Fe;
-    double Fcr;
+    Real Fe;
+    Real Fcr;
     FcrEquation Equation;
 };
 
-Buckling FlexuralBuckling(double klr, double fy) {
-    const double fe = std::numbers::pi * std::numbers::pi * SteelModulus / (klr * klr);
+Buckling FlexuralBuckling(Real klr, Real fy) {
+    const Real fe = std::numbers::pi * std::numbers::pi * SteelModulus / (klr * klr);
     if (fy / fe <= 2.25)
-        return { fe, std::pow(0.658, fy / fe) * fy, FcrEquation::E3_2 };
+        return { fe, Pow(0.658, fy / fe) * fy, FcrEquation::E3_2 };
     return { fe, 0.877 * fe, FcrEquation::E3_3 };
 }
 
 // One profile of the pair with the side plate welded to it, about its own axis parallel to y:
 // the component that buckles between tie plates.
-double ComponentRadius(const SectionReport& report, const Geometry& g) {
+Real ComponentRadius(const SectionReport& report, const Geometry& g) {
     const ProfilData& p = report.Profile;
     if (!report.Sides)
-        return std::sqrt(p.Iy / p.A);
+        return Sqrt(Real(p.Iy) / p.A);
     const SidePlatesReport& s = *report.Sides;
-    const double xp = g.e / 2;
-    const double as = s.Height * s.Thickness;
-    const double a1 = p.A + as;
-    const double xc = (p.A * xp + as * s.Distance) / a1;
-    const double i1 = p.Iy + p.A * (xp - xc) * (xp - xc)
-        + s.Height * s.Thickness * s.Thickness * s.Thickness / 12
+    const Real height = s.Height;
+    const Real thickness = s.Thickness;
+    const Real xp = g.e / 2;
+    const Real as = height * thickness;
+    const Real a1 = p.A + as;
+    const Real xc = (p.A * xp + as * s.Distance) / a1;
+    const Real i1 = p.Iy + p.A * (xp - xc) * (xp - xc)
+        + height * thickness * thickness * thickness / 12
         + as * (s.Distance - xc) * (s.Distance - xc);
-    return std::sqrt(i1 / a1);
+    return Sqrt(i1 / a1);
 }
 
 // E6.1: the modified slenderness about y of a pair joined by tie plates alone.
@@ -203,7 +209,7 @@ BattenSlenderness BattenSlendernessOf(
     m.Connection = in.Connection;
     m.A = *in.BattenSpacing;
     m.Ri = ComponentRadius(report, g);
-    m.ARi = m.A / m.Ri;
+    m.ARi = Real(m.A) / m.Ri;
     m.KLrO = klrO;
     // I-shaped components: neither angles nor channels back to back.
     const ModifiedSlenderness modified
@@ -216,35 +222,37 @@ BattenSlenderness BattenSlendernessOf(
 
 // E7: the effective width of each element at the governing Fcr (Table E7.1), and Ae.
 void ApplyEffectiveWidths(ColumnCheck& check) {
-    double lost = 0;
+    Real lost = 0;
     for (CompressionElement& el : check.Elements) {
-        el.Ratio = el.B / el.T;
-        el.Slender = el.Ratio > el.LambdaR * std::sqrt(check.Fy / check.Fcr);
+        const Real b = el.B;
+        const Real ratio = b / el.T;
+        el.Ratio = ratio;
+        el.Slender = ratio > el.LambdaR * Sqrt(Real(check.Fy) / check.Fcr);
         if (el.Slender) {
-            const double c1 = el.Stiffened ? 0.18 : 0.22;
-            const double c2 = el.Stiffened ? 1.31 : 1.49;
-            const double fel = std::pow(c2 * el.LambdaR / el.Ratio, 2) * check.Fy;
-            const double root = std::sqrt(fel / check.Fcr);
-            el.Be = std::min(el.B, el.B * (1 - c1 * root) * root);
+            const Real c1 = el.Stiffened ? 0.18 : 0.22;
+            const Real c2 = el.Stiffened ? 1.31 : 1.49;
+            const Real fel = Pow(c2 * el.LambdaR / ratio, 2) * check.Fy;
+            const Real root = Sqrt(fel / check.Fcr);
+            el.Be = std::min(b, b * (1 - c1 * root) * root);
         }
         check.Slender = check.Slender || el.Slender;
-        lost += el.Count * (el.B - el.Be) * el.T;
+        lost += el.Count * (b - el.Be) * el.T;
     }
     check.Ae = check.A - lost;
 }
 
 // E6.2: the component's slenderness between tie plates and the tie plates' least sizes, with
 // g the axis distance between the profiles.
-void AddTiePlateChecks(ColumnCheck& check, const ColumnCheckInput& in, double g) {
+void AddTiePlateChecks(ColumnCheck& check, const ColumnCheckInput& in, Real g) {
     const BattenSlenderness& m = *check.Battens;
     CheckLine slenderness;
     slenderness.Rule = CheckRule::ComponentSlenderness;
     slenderness.Value = m.ARi;
-    slenderness.Limit = 0.75 * check.KLr;
+    slenderness.Limit = 0.75 * Real(check.KLr);
     slenderness.Ok = m.ARi <= slenderness.Limit;
     check.Checks.push_back(slenderness);
 
-    const std::pair<CheckRule, double> limits[]
+    const std::pair<CheckRule, Real> limits[]
         = { { CheckRule::EndTiePlateLength, g }, { CheckRule::IntermediateTiePlateLength, g / 2 },
               { CheckRule::TiePlateThickness, g / 50 } };
     for (const auto& [rule, limit] : limits) {
@@ -291,10 +299,12 @@ void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, Colum
     check.A = c.A;
     check.Ix = c.Ix;
     check.Iy = c.Iy;
-    check.Rx = std::sqrt(c.Ix / c.A);
-    check.Ry = std::sqrt(c.Iy / c.A);
-    check.KLrX = in.KLx / check.Rx;
-    check.KLrY = in.KLy / check.Ry;
+    const Real rx = Sqrt(Real(c.Ix) / c.A);
+    const Real ry = Sqrt(Real(c.Iy) / c.A);
+    check.Rx = rx;
+    check.Ry = ry;
+    check.KLrX = in.KLx / rx;
+    check.KLrY = in.KLy / ry;
 
     check.Elements = ElementsOf(report, g, in.Fy);
     for (const CompressionElement& el : check.Elements) {
@@ -305,7 +315,7 @@ void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, Colum
         }
     }
 
-    double klrY = check.KLrY;
+    Real klrY = check.KLrY;
     if (battened) {
         check.Battens = BattenSlendernessOf(report, g, in, check.KLrY);
         klrY = check.Battens->KLrM;
@@ -316,16 +326,17 @@ void CheckAisc360(const SectionReport& report, const ColumnCheckInput& in, Colum
     const bool aboutX = x.Fcr < y.Fcr * (1 - 1e-12);
     const Buckling& governing = aboutX ? x : y;
     check.GoverningAxis = aboutX ? BucklingAxis::X : BucklingAxis::Y;
-    check.KLr = aboutX ? check.KLrX : klrY;
+    check.KLr = aboutX ? Real(check.KLrX) : klrY;
     check.Fe = governing.Fe;
     check.Fcr = governing.Fcr;
     check.FcrEquationUsed = governing.Equation;
 
     ApplyEffectiveWidths(check);
     // MPa × cm² = 100 N.
-    check.Pn = check.Fcr * check.Ae / 10;
-    check.PhiPn = PhiCompression * check.Pn;
-    check.PnOverOmega = check.Pn / OmegaCompression;
+    const Real pn = Real(check.Fcr) * check.Ae / 10;
+    check.Pn = pn;
+    check.PhiPn = PhiCompression * pn;
+    check.PnOverOmega = pn / OmegaCompression;
 
     if (battened)
         AddTiePlateChecks(check, in, g.e);

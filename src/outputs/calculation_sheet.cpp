@@ -7,6 +7,7 @@
 #include "outputs/section_geometry.h"
 #include "outputs/sheet_fonts.h"
 #include "outputs/sheet_number.h"
+#include "outputs/sheet_painter.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -21,14 +22,11 @@
 #include <cmath>
 #include <vector>
 
+using namespace SheetLayout;
+
 namespace {
 
 constexpr int DimensionDigits = 4;
-constexpr double PageWidth = 210; // mm
-constexpr double PageHeight = 297;
-constexpr double Margin = 15;
-constexpr double ContentWidth = PageWidth - 2 * Margin;
-constexpr double RowHeight = 4.6;
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -45,12 +43,6 @@ QString Text(const std::string& text) {
 // Latin text held left to right inside Persian text.
 QString Latin(const QString& text) {
     return Text(LatinRun(text.toStdString()));
-}
-
-// Text in Arabic script is drawn right to left in the Persian face.
-bool IsPersian(const QString& text) {
-    return std::any_of(
-        text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
 }
 
 // The window's caption with its exponent as a superscript, as the window shows it.
@@ -81,112 +73,6 @@ constexpr std::array<std::pair<double, const char*>, 19> DrawingScales { {
     { 10.0 / 75, "1:75" },
     { 0.1, "1:100" },
 } };
-
-// Draws in millimetres from the page's top-left corner on any device.
-class SheetPainter {
-public:
-    explicit SheetPainter(QPainter& painter)
-        : painter_(painter)
-        , unit_(painter.device()->logicalDpiX() / 25.4) { }
-
-    // How many pages the sheet has, for the footer.
-    int Pages = 1;
-
-    [[nodiscard]] double Unit() const { return unit_; }
-    [[nodiscard]] QPainter& Painter() { return painter_; }
-
-    [[nodiscard]] QRectF Rect(double x, double y, double width, double height) const {
-        return { x * unit_, y * unit_, width * unit_, height * unit_ };
-    }
-    [[nodiscard]] QPointF Point(double x, double y) const { return { x * unit_, y * unit_ }; }
-
-    void SetPen(double widthMm, const QColor& colour = Qt::black) {
-        painter_.setPen(QPen(colour, widthMm * unit_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    }
-
-    void Line(double x1, double y1, double x2, double y2) {
-        painter_.drawLine(Point(x1, y1), Point(x2, y2));
-    }
-
-    // Latin text, left to right.
-    void Latin(const QRectF& mmRect, const QString& text, double points,
-        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) {
-        painter_.setFont(SheetLatinFont(points, bold));
-        painter_.drawText(Rect(mmRect.x(), mmRect.y(), mmRect.width(), mmRect.height()),
-            static_cast<int>(alignment | Qt::AlignAbsolute), text);
-    }
-
-    // Persian text, right to left and aligned to the right edge of the rectangle.
-    void Persian(const QRectF& mmRect, const QString& text, double points, bool bold = true) {
-        painter_.setFont(SheetPersianFont(points, bold));
-        painter_.drawText(
-            Rect(mmRect.x(), mmRect.y(), mmRect.width(), mmRect.height()), text, RightToLeft());
-    }
-
-    // A Persian paragraph wrapped into the width from the top of the rectangle; returns its
-    // height in mm.
-    double PersianParagraph(const QRectF& mmRect, const QString& text, double points) {
-        painter_.setFont(SheetPersianFont(points, false));
-        QTextOption option = RightToLeft(Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
-        const QRectF area = Rect(mmRect.x(), mmRect.y(), mmRect.width(), mmRect.height());
-        const QRectF used = painter_.boundingRect(area, text, option);
-        painter_.drawText(area, text, option);
-        return used.height() / unit_;
-    }
-
-    // A Persian heading with a rule under it, over the full width or a column of it;
-    // returns the y below.
-    double Heading(double y, const QString& text) { return Heading(Margin, y, ContentWidth, text); }
-    double Heading(double x, double y, double width, const QString& text) {
-        Persian({ x, y, width, 6.5 }, text, 11);
-        SetPen(0.3);
-        Line(x, y + 6.8, x + width, y + 6.8);
-        return y + 8;
-    }
-
-private:
-    static QTextOption RightToLeft(Qt::Alignment vertical = Qt::AlignVCenter) {
-        QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | vertical);
-        option.setTextDirection(Qt::RightToLeft);
-        option.setWrapMode(QTextOption::NoWrap);
-        return option;
-    }
-
-    QPainter& painter_;
-    double unit_;
-};
-
-// A table read right to left, its first column on the right: a bold header row, then the
-// rows; returns the y below it. Persian cells are drawn right to left, the others (symbols,
-// numbers, units) left to right, all aligned right in their column.
-double DrawTable(SheetPainter& sheet, double x, double y, const std::vector<double>& widths,
-    const QStringList& header, const std::vector<QStringList>& rows) {
-    double tableWidth = 0;
-    for (const double width : widths)
-        tableWidth += width;
-    const auto drawRow = [&](double rowY, const QStringList& cells, bool bold) {
-        double cellRight = x + tableWidth;
-        for (qsizetype i = 0; i < cells.size() && i < static_cast<qsizetype>(widths.size()); ++i) {
-            const double width = widths[static_cast<std::size_t>(i)];
-            const QRectF cell { cellRight - width + 1, rowY, width - 2, RowHeight };
-            if (IsPersian(cells[i]))
-                sheet.Persian(cell, cells[i], 8, bold);
-            else
-                sheet.Latin(cell, cells[i], 8, Qt::AlignRight | Qt::AlignVCenter, bold);
-            cellRight -= width;
-        }
-    };
-    drawRow(y, header, true);
-    sheet.SetPen(0.15);
-    sheet.Line(x, y + RowHeight, x + tableWidth, y + RowHeight);
-    double rowY = y + RowHeight + 0.4;
-    for (const QStringList& row : rows) {
-        drawRow(rowY, row, false);
-        rowY += RowHeight;
-    }
-    return rowY;
-}
 
 QString SeriesAndSize(const SectionReport& report) {
     return Text(report.Choice.Series) + QStringLiteral(" ") + QString::number(report.Choice.Size);
@@ -445,15 +331,6 @@ void DrawNotes(SheetPainter& sheet, const SectionReport& report, double y) {
     }
 }
 
-void DrawFooter(SheetPainter& sheet) {
-    const double y = PageHeight - Margin - 4;
-    sheet.SetPen(0.3);
-    sheet.Line(Margin, y, Margin + ContentWidth, y);
-    sheet.Latin({ Margin, y + 0.5, ContentWidth, 4 }, Text(ProductTitle), 7);
-    sheet.Persian(
-        { Margin, y + 0.5, ContentWidth, 4 }, Text(PersianSheetFooter(1, sheet.Pages)), 7, false);
-}
-
 void DrawFirstPage(
     QPainter& painter, const SectionReport& report, const SheetStamp& stamp, int pages) {
     SheetPainter sheet(painter);
@@ -464,7 +341,7 @@ void DrawFirstPage(
         sheet.Persian({ Margin, y, ContentWidth, 8 },
             Utf8(PersianTerms::NoResults) + QLatin1Char(' ') + Utf8(PersianFaultText(report.Fault)),
             10);
-        DrawFooter(sheet);
+        sheet.Footer(1);
         return;
     }
     y = DrawProfile(sheet, report, y);
@@ -485,7 +362,7 @@ void DrawFirstPage(
     y = DrawParts(sheet, report, y);
     y = DrawCentroidal(sheet, report, y);
     DrawNotes(sheet, report, y);
-    DrawFooter(sheet);
+    sheet.Footer(1);
 }
 
 } // namespace

@@ -52,3 +52,12 @@ std::vector<Quantity> ColumnCheckQuantities(const ColumnCheckRun& run) {
         });
     return rows;
 }
+
+std::vector<Quantity> CopiedQuantities(const SectionReport& report, const ColumnCheckRun* check) {
+    std::vector<Quantity> quantities = ReportQuantities(report);
+    if (check != nullptr && !quantities.empty()) {
+        const std::vector<Quantity> more = ColumnCheckQuantities(*check);
+        quantities.insert(quantities.end(), more.begin(), more.end());
+    }
+    return quantities;
+}

@@ -8,11 +8,7 @@
 #include <QMimeData>
 
 QMimeData* ResultsMimeData(const SectionReport& report, const ColumnCheckRun* check) {
-    std::vector<Quantity> quantities = ReportQuantities(report);
-    if (check != nullptr && !quantities.empty()) {
-        const std::vector<Quantity> more = ColumnCheckQuantities(*check);
-        quantities.insert(quantities.end(), more.begin(), more.end());
-    }
+    const std::vector<Quantity> quantities = CopiedQuantities(report, check);
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(QuantitiesTsv(quantities)));
     data->setHtml(QString::fromStdString(QuantitiesHtml(quantities)));

@@ -1,6 +1,7 @@
 #include "report/section_report.h"
 
 #include "report/report_notes.h"
+#include "section/fp_number.h"
 #include "section/plastic_moduli.h"
 #include "section/stack_arena.h"
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-SectionPart MakePart(PartKind kind, PartSide side, const char* name, double a, double x, double y,
-    double ix0, double iy0, double halfHeight, double halfWidth) {
+SectionPart MakePart(PartKind kind, PartSide side, const char* name, Real a, Real x, Real y,
+    Real ix0, Real iy0, Real halfHeight, Real halfWidth) {
     SectionPart part;
     part.Kind = kind;
     part.Side = side;
@@ -30,28 +31,29 @@ SectionPart MakePart(PartKind kind, PartSide side, const char* name, double a, d
 }
 
 // The parts exactly where the window's computation takes them: the top (bottom) plate
-// when HasTopPlate (HasBottomPlate), the side plates when VerPlateOn is 1.
+// when HasTopPlate (HasBottomPlate), the side plates when VerPlateOn is 1. Their arithmetic
+// and the sums' are Real, watched.
 std::vector<SectionPart> PartsOf(const SectionState& state, bool isDouble) {
     const ProfilData& p = state.Profil;
     std::vector<SectionPart> parts;
     parts.reserve(6);
     if (isDouble) {
-        const double half = state.AxisDist / 2;
+        const Real half = Real(state.AxisDist) / 2;
         parts.push_back(MakePart(PartKind::Profile, PartSide::Left, "left profile", p.A, -half, 0,
-            p.Ix, p.Iy, p.H / 2, p.B / 2));
+            p.Ix, p.Iy, Real(p.H) / 2, Real(p.B) / 2));
         parts.push_back(MakePart(PartKind::Profile, PartSide::Right, "right profile", p.A, half, 0,
-            p.Ix, p.Iy, p.H / 2, p.B / 2));
+            p.Ix, p.Iy, Real(p.H) / 2, Real(p.B) / 2));
     } else {
         parts.push_back(MakePart(PartKind::Profile, PartSide::Middle, "profile", p.A, 0, 0, p.Ix,
-            p.Iy, p.H / 2, p.B / 2));
+            p.Iy, Real(p.H) / 2, Real(p.B) / 2));
     }
 
-    const double Bh = state.HorPlateB;
-    const double Th = state.HorPlateT;
-    const double Dh = state.HorPlateD;
-    const double plateA = Bh * Th;
-    const double plateIx0 = Bh * Th * Th * Th / 12;
-    const double plateIy0 = Th * Bh * Bh * Bh / 12;
+    const Real Bh = state.HorPlateB;
+    const Real Th = state.HorPlateT;
+    const Real Dh = state.HorPlateD;
+    const Real plateA = Bh * Th;
+    const Real plateIx0 = Bh * Th * Th * Th / 12;
+    const Real plateIy0 = Th * Bh * Bh * Bh / 12;
     if (HasTopPlate(state.HorPlateFlags))
         parts.push_back(MakePart(PartKind::TopPlate, PartSide::Middle, "top plate", plateA, 0, Dh,
             plateIx0, plateIy0, Th / 2, Bh / 2));
@@ -60,12 +62,12 @@ std::vector<SectionPart> PartsOf(const SectionState& state, bool isDouble) {
             -Dh, plateIx0, plateIy0, Th / 2, Bh / 2));
 
     if (state.VerPlateOn == 1) {
-        const double Hv = state.VerPlateH;
-        const double Tv = state.VerPlateT;
-        const double Dv = state.VerPlateD;
-        const double sideA = Hv * Tv;
-        const double sideIx0 = Tv * Hv * Hv * Hv / 12;
-        const double sideIy0 = Hv * Tv * Tv * Tv / 12;
+        const Real Hv = state.VerPlateH;
+        const Real Tv = state.VerPlateT;
+        const Real Dv = state.VerPlateD;
+        const Real sideA = Hv * Tv;
+        const Real sideIx0 = Tv * Hv * Hv * Hv / 12;
+        const Real sideIy0 = Hv * Tv * Tv * Tv / 12;
         parts.push_back(MakePart(PartKind::SidePlate, PartSide::Left, "left side plate", sideA, -Dv,
             0, sideIx0, sideIy0, Hv / 2, Tv / 2));
         parts.push_back(MakePart(PartKind::SidePlate, PartSide::Right, "right side plate", sideA,
@@ -76,36 +78,50 @@ std::vector<SectionPart> PartsOf(const SectionState& state, bool isDouble) {
 
 // The parallel-axis sums about the true centroid; fills the parts' transfer terms.
 CentroidalProperties CentroidalOf(std::vector<SectionPart>& parts) {
-    CentroidalProperties c;
-    double firstMoment = 0;
+    Real a = 0;
+    Real firstMoment = 0;
     for (const SectionPart& part : parts) {
-        c.A += part.A;
-        firstMoment += part.A * part.Y;
+        a += part.A;
+        firstMoment += Real(part.A) * part.Y;
     }
-    c.YCentroid = firstMoment / c.A;
+    const Real yCentroid = firstMoment / a;
 
     // Every part has a profile among them, so the extremes start from the first part.
-    double highest = parts.front().Y + parts.front().HalfHeight;
-    double lowest = parts.front().Y - parts.front().HalfHeight;
+    const SectionPart& first = parts.front();
+    Real highest = Real(first.Y) + first.HalfHeight;
+    Real lowest = Real(first.Y) - first.HalfHeight;
+    Real ix = 0;
+    Real iy = 0;
+    Real xMax = 0;
     for (SectionPart& part : parts) {
-        const double dy = part.Y - c.YCentroid;
-        part.IxTransfer = part.A * dy * dy;
-        part.IyTransfer = part.A * part.X * part.X;
-        c.Ix += part.Ix0 + part.IxTransfer;
-        c.Iy += part.Iy0 + part.IyTransfer;
-        highest = std::max(highest, part.Y + part.HalfHeight);
-        lowest = std::min(lowest, part.Y - part.HalfHeight);
-        c.XMax = std::max(c.XMax, std::abs(part.X) + part.HalfWidth);
+        const Real dy = Real(part.Y) - yCentroid;
+        const Real ixTransfer = Real(part.A) * dy * dy;
+        const Real iyTransfer = Real(part.A) * part.X * part.X;
+        part.IxTransfer = ixTransfer;
+        part.IyTransfer = iyTransfer;
+        ix += Real(part.Ix0) + ixTransfer;
+        iy += Real(part.Iy0) + iyTransfer;
+        highest = std::max(highest, Real(part.Y) + part.HalfHeight);
+        lowest = std::min(lowest, Real(part.Y) - part.HalfHeight);
+        xMax = std::max(xMax, Abs(part.X) + part.HalfWidth);
     }
-    c.YTop = highest - c.YCentroid;
-    c.YBottom = c.YCentroid - lowest;
-    c.WxTop = c.Ix / c.YTop;
-    c.WxBottom = c.Ix / c.YBottom;
-    c.Wy = c.Iy / c.XMax;
-    c.RadiusX = std::sqrt(c.Ix / c.A);
-    c.RadiusY = std::sqrt(c.Iy / c.A);
+    CentroidalProperties c;
+    c.A = a;
+    c.YCentroid = yCentroid;
+    c.Ix = ix;
+    c.Iy = iy;
+    c.XMax = xMax;
+    const Real yTop = highest - yCentroid;
+    const Real yBottom = yCentroid - lowest;
+    c.YTop = yTop;
+    c.YBottom = yBottom;
+    c.WxTop = ix / yTop;
+    c.WxBottom = ix / yBottom;
+    c.Wy = iy / xMax;
+    c.RadiusX = Sqrt(ix / a);
+    c.RadiusY = Sqrt(iy / a);
     // Steel, 7850 kg/m³: 1 cm² over 1 m is 100 cm³ = 0.785 kg.
-    c.MassPerMetre = 0.785 * c.A;
+    c.MassPerMetre = 0.785 * a;
     return c;
 }
 
@@ -124,7 +140,7 @@ std::optional<PlasticProperties> PlasticOf(const ProfileOutline& outline,
     if (!moduli)
         return std::nullopt;
     return PlasticProperties { moduli->YPna, moduli->XPna, moduli->WplX, moduli->WplY,
-        moduli->WplX / std::min(c.WxTop, c.WxBottom), moduli->WplY / c.Wy };
+        Real(moduli->WplX) / std::min(c.WxTop, c.WxBottom), Real(moduli->WplY) / c.Wy };
 }
 
 bool AllFinite(const std::optional<PlasticProperties>& p) {

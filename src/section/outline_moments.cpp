@@ -1,31 +1,35 @@
 #include "section/outline_moments.h"
 
+#include "section/fp_number.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
+// The arithmetic here is Real, watched: the plastic moduli cut outlines inside the report's
+// sums.
 constexpr double Pi = std::numbers::pi;
 constexpr double TwoPi = 2 * std::numbers::pi;
 
 void Add(RegionMoments& sum, const RegionMoments& part) {
-    sum.A += part.A;
-    sum.S += part.S;
+    sum.A = Real(sum.A) + part.A;
+    sum.S = Real(sum.S) + part.S;
 }
 
 RegionMoments Difference(const RegionMoments& to, const RegionMoments& from) {
-    return { to.A - from.A, to.S - from.S };
+    return { Real(to.A) - from.A, Real(to.S) - from.S };
 }
 
 // ∮x dy and ∮xy dy along the straight piece from (x0, y0) to (x1, y1).
-RegionMoments LineMoments(double x0, double y0, double x1, double y1) {
-    const double dy = y1 - y0;
+RegionMoments LineMoments(Real x0, Real y0, Real x1, Real y1) {
+    const Real dy = y1 - y0;
     return { (x0 + x1) / 2 * dy, dy * (x0 * (2 * y0 + y1) + x1 * (y0 + 2 * y1)) / 6 };
 }
 
 // ∮xy² dy along the same piece.
-double LineSecondMoment(double x0, double y0, double x1, double y1) {
+Real LineSecondMoment(Real x0, Real y0, Real x1, Real y1) {
     return (y1 - y0)
         * (x0 * (3 * y0 * y0 + 2 * y0 * y1 + y1 * y1) + x1 * (y0 * y0 + 2 * y0 * y1 + 3 * y1 * y1))
         / 12;
@@ -35,20 +39,20 @@ double LineSecondMoment(double x0, double y0, double x1, double y1) {
 // where it is an end of the arc. Only differences of angles enter the integrals, so an arc
 // taken whole may count its angles from its start.
 struct ArcPoint {
-    double Theta = 0;
-    double Sin = 0;
-    double Cos = 0;
+    Real Theta = 0;
+    Real Sin = 0;
+    Real Cos = 0;
 };
 
 // The same integrals along the arc's circle as functions of the angle: the difference of
 // two values is the integral between the two points.
 RegionMoments ArcAntiderivative(const OutlineArc& arc, const ArcPoint& p) {
-    const double cx = arc.CentreX;
-    const double cy = arc.CentreY;
-    const double r = arc.Radius;
-    const double s = p.Sin;
-    const double c = p.Cos;
-    const double cosSquared = (p.Theta + s * c) / 2; // ∫cos²θ dθ
+    const Real cx = arc.CentreX;
+    const Real cy = arc.CentreY;
+    const Real r = arc.Radius;
+    const Real s = p.Sin;
+    const Real c = p.Cos;
+    const Real cosSquared = (p.Theta + s * c) / 2; // ∫cos²θ dθ
     return {
         r * (cx * s + r * cosSquared),
         r * (cx * cy * s + cx * r * s * s / 2 + cy * r * cosSquared - r * r * c * c * c / 3),
@@ -56,36 +60,36 @@ RegionMoments ArcAntiderivative(const OutlineArc& arc, const ArcPoint& p) {
 }
 
 // ∮xy² dy along the circle, as a function of the angle.
-double ArcSecondAntiderivative(const OutlineArc& arc, const ArcPoint& p) {
-    const double cx = arc.CentreX;
-    const double cy = arc.CentreY;
-    const double r = arc.Radius;
-    const double s = p.Sin;
-    const double c = p.Cos;
-    const double cosSquared = (p.Theta + s * c) / 2;
-    const double sin4 = 4 * s * c * (c * c - s * s);
+Real ArcSecondAntiderivative(const OutlineArc& arc, const ArcPoint& p) {
+    const Real cx = arc.CentreX;
+    const Real cy = arc.CentreY;
+    const Real r = arc.Radius;
+    const Real s = p.Sin;
+    const Real c = p.Cos;
+    const Real cosSquared = (p.Theta + s * c) / 2;
+    const Real sin4 = 4 * s * c * (c * c - s * s);
     return r
         * (cx * cy * cy * s + cx * cy * r * s * s + cx * r * r * s * s * s / 3
             + r * cy * cy * cosSquared - 2 * cy * r * r * c * c * c / 3
             + r * r * r * (p.Theta / 8 - sin4 / 32));
 }
 
-ArcPoint StartOf(const CutEdge& e, double startAngle) {
-    return { startAngle, (e.Y0 - e.Arc.CentreY) / e.Arc.Radius,
-        (e.X0 - e.Arc.CentreX) / e.Arc.Radius };
+ArcPoint StartOf(const CutEdge& e, Real startAngle) {
+    return { startAngle, (Real(e.Y0) - e.Arc.CentreY) / e.Arc.Radius,
+        (Real(e.X0) - e.Arc.CentreX) / e.Arc.Radius };
 }
 
-ArcPoint EndOf(const CutEdge& e, double startAngle) {
-    return { startAngle + e.Arc.Sweep, (e.Y1 - e.Arc.CentreY) / e.Arc.Radius,
-        (e.X1 - e.Arc.CentreX) / e.Arc.Radius };
+ArcPoint EndOf(const CutEdge& e, Real startAngle) {
+    return { startAngle + e.Arc.Sweep, (Real(e.Y1) - e.Arc.CentreY) / e.Arc.Radius,
+        (Real(e.X1) - e.Arc.CentreX) / e.Arc.Radius };
 }
 
 // Whether the arc (less than a half turn) passes its circle's highest point (top) or its
 // lowest: it runs from one side of the vertical through the centre to the other, the way
 // that passes there.
 bool PassesTopOrBottom(const CutEdge& e, bool top) {
-    const double startX = e.X0 - e.Arc.CentreX;
-    const double endX = e.X1 - e.Arc.CentreX;
+    const Real startX = Real(e.X0) - e.Arc.CentreX;
+    const Real endX = Real(e.X1) - e.Arc.CentreX;
     const bool rightToLeft = startX > 0 && endX < 0;
     const bool leftToRight = startX < 0 && endX > 0;
     return (e.Arc.Sweep > 0) == top ? rightToLeft : leftToRight;
@@ -106,9 +110,9 @@ void SetEdge(CutEdge& e, const OutlineVertex& from, const OutlineVertex& to) {
     e.IsArc = true;
     e.Arc = from.Arc;
     if (PassesTopOrBottom(e, true))
-        e.High = e.Arc.CentreY + e.Arc.Radius;
+        e.High = Real(e.Arc.CentreY) + e.Arc.Radius;
     if (PassesTopOrBottom(e, false))
-        e.Low = e.Arc.CentreY - e.Arc.Radius;
+        e.Low = Real(e.Arc.CentreY) - e.Arc.Radius;
     e.Whole = Difference(
         ArcAntiderivative(e.Arc, EndOf(e, 0)), ArcAntiderivative(e.Arc, StartOf(e, 0)));
 }
@@ -116,16 +120,16 @@ void SetEdge(CutEdge& e, const OutlineVertex& from, const OutlineVertex& to) {
 // The arc's stretches where sin θ > s lie between the angles alpha + 2πk and
 // π − alpha + 2πk; visits each stretch's overlap with the arc, lower angle first.
 template <typename Visit>
-void ForEachStretchAbove(const CutEdge& e, double c, Visit&& visit) {
-    const double s = std::clamp((c - e.Arc.CentreY) / e.Arc.Radius, -1.0, 1.0);
-    const double alpha = std::asin(s);
-    const double cosAlpha = std::sqrt(1 - s * s);
+void ForEachStretchAbove(const CutEdge& e, Real c, Visit&& visit) {
+    const Real s = std::clamp<Real>((c - e.Arc.CentreY) / e.Arc.Radius, -1.0, 1.0);
+    const Real alpha = Asin(s);
+    const Real cosAlpha = Sqrt(1 - s * s);
     const bool counterClockwise = e.Arc.Sweep > 0;
-    const double startAngle = std::atan2(e.Y0 - e.Arc.CentreY, e.X0 - e.Arc.CentreX);
+    const Real startAngle = Atan2(Real(e.Y0) - e.Arc.CentreY, Real(e.X0) - e.Arc.CentreX);
     const ArcPoint low = counterClockwise ? StartOf(e, startAngle) : EndOf(e, startAngle);
     const ArcPoint high = counterClockwise ? EndOf(e, startAngle) : StartOf(e, startAngle);
     // Turns before the first one that can reach the arc end below its lower angle.
-    const auto firstTurn = static_cast<int>(std::floor((low.Theta - Pi) / TwoPi));
+    const int firstTurn = TruncToInt(Floor((low.Theta - Pi) / TwoPi));
     for (int k = firstTurn; k * TwoPi + alpha < high.Theta; ++k) {
         const ArcPoint enter { alpha + k * TwoPi, s, cosAlpha };
         const ArcPoint leave { Pi - alpha + k * TwoPi, s, -cosAlpha };
@@ -136,19 +140,19 @@ void ForEachStretchAbove(const CutEdge& e, double c, Visit&& visit) {
     }
 }
 
-RegionMoments ArcAbove(const CutEdge& e, double c) {
+RegionMoments ArcAbove(const CutEdge& e, Real c) {
     RegionMoments sum;
     ForEachStretchAbove(e, c, [&](const ArcPoint& from, const ArcPoint& to, bool, bool) {
         Add(sum, Difference(ArcAntiderivative(e.Arc, to), ArcAntiderivative(e.Arc, from)));
     });
     // Integrated from the lower angle up; the edge runs the other way when clockwise.
     if (e.Arc.Sweep < 0)
-        return { -sum.A, -sum.S };
+        return { -Real(sum.A), -Real(sum.S) };
     return sum;
 }
 
-RegionMoments LineAbove(const CutEdge& e, double c) {
-    const double x = e.X0 + (c - e.Y0) * (e.X1 - e.X0) / (e.Y1 - e.Y0);
+RegionMoments LineAbove(const CutEdge& e, Real c) {
+    const Real x = e.X0 + (c - e.Y0) * (Real(e.X1) - e.X0) / (Real(e.Y1) - e.Y0);
     return e.Y0 > c ? LineMoments(e.X0, e.Y0, x, c) : LineMoments(x, c, e.X1, e.Y1);
 }
 
@@ -169,7 +173,8 @@ PreparedOutline PrepareOutline(const ProfileOutline& outline) {
     return prepared;
 }
 
-RegionMoments MomentsAbove(const PreparedOutline& outline, double c) {
+RegionMoments MomentsAbove(const PreparedOutline& outline, double cut) {
+    const Real c = cut;
     if (c <= outline.Bottom)
         return outline.Whole;
     RegionMoments sum;
@@ -184,19 +189,20 @@ RegionMoments MomentsAbove(const PreparedOutline& outline, double c) {
     return sum;
 }
 
-double WidthAt(const PreparedOutline& outline, double c) {
+double WidthAt(const PreparedOutline& outline, double cut) {
     // Counter-clockwise, the boundary rises on the region's right and falls on its left:
     // the width is the sum of the crossings' x, each signed by the way the edge runs.
-    double width = 0;
+    const Real c = cut;
+    Real width = 0;
     for (const CutEdge& e : std::span(outline.Edges.data(), outline.Count)) {
         if (!(e.Low < c && c < e.High))
             continue;
         if (!e.IsArc) {
-            const double x = e.X0 + (c - e.Y0) * (e.X1 - e.X0) / (e.Y1 - e.Y0);
+            const Real x = e.X0 + (c - e.Y0) * (Real(e.X1) - e.X0) / (Real(e.Y1) - e.Y0);
             width += e.Y1 > e.Y0 ? x : -x;
             continue;
         }
-        const double sign = e.Arc.Sweep > 0 ? 1 : -1;
+        const Real sign = e.Arc.Sweep > 0 ? 1 : -1;
         ForEachStretchAbove(
             e, c, [&](const ArcPoint& from, const ArcPoint& to, bool entersHere, bool leavesHere) {
                 // Entering the stretch the arc rises through the line, leaving it falls.
@@ -212,8 +218,8 @@ double WidthAt(const PreparedOutline& outline, double c) {
 namespace {
 
 // ∫y² dA of the whole region.
-double SecondMoment(const PreparedOutline& outline) {
-    double sum = 0;
+Real SecondMoment(const PreparedOutline& outline) {
+    Real sum = 0;
     for (const CutEdge& e : std::span(outline.Edges.data(), outline.Count)) {
         sum += e.IsArc ? ArcSecondAntiderivative(e.Arc, EndOf(e, 0))
                 - ArcSecondAntiderivative(e.Arc, StartOf(e, 0))

@@ -1,5 +1,6 @@
 #include "section/plastic_moduli.h"
 
+#include "section/fp_number.h"
 #include "section/outline_moments.h"
 #include "section/stack_arena.h"
 
@@ -16,32 +17,33 @@ namespace {
 // in u (the two profiles, or the two side plates, about x) are taken once and counted.
 struct AxisPart {
     const PreparedOutline* Outline = nullptr; // null for a rectangle
-    double Offset = 0; // the outline's origin in u
-    double Low = 0;
-    double High = 0;
-    double Width = 0; // a rectangle's size along the axis
-    double Count = 1;
-    double A = 0; // one part's area and ∫u dA
-    double S = 0;
+    Real Offset = 0; // the outline's origin in u
+    Real Low = 0;
+    Real High = 0;
+    Real Width = 0; // a rectangle's size along the axis
+    Real Count = 1;
+    Real A = 0; // one part's area and ∫u dA
+    Real S = 0;
     RegionMoments Cut; // one part's area and ∫u dA above the line tried last
 };
 
-RegionMoments AboveOf(const AxisPart& part, double c) {
+// The arithmetic here is Real, watched.
+RegionMoments AboveOf(const AxisPart& part, Real c) {
     if (c >= part.High)
         return {};
     if (part.Outline == nullptr) {
-        const double low = std::max(c, part.Low);
-        const double a = part.Width * (part.High - low);
+        const Real low = std::max(c, part.Low);
+        const Real a = part.Width * (part.High - low);
         return { a, a * (part.High + low) / 2 };
     }
     const RegionMoments m = MomentsAbove(*part.Outline, c - part.Offset);
-    return { m.A, m.S + part.Offset * m.A };
+    return { m.A, Real(m.S) + part.Offset * m.A };
 }
 
-double WidthOf(const AxisPart& part, double c) {
+Real WidthOf(const AxisPart& part, Real c) {
     if (!(part.Low < c && c < part.High))
         return 0;
-    return part.Outline == nullptr ? part.Width : WidthAt(*part.Outline, c - part.Offset);
+    return part.Outline == nullptr ? part.Width : Real(WidthAt(*part.Outline, c - part.Offset));
 }
 
 void AddPart(ArenaVector<AxisPart>& parts, const AxisPart& part) {
@@ -56,21 +58,21 @@ void AddPart(ArenaVector<AxisPart>& parts, const AxisPart& part) {
 }
 
 struct AxisResult {
-    double Pna = 0;
-    double Wpl = 0;
+    Real Pna = 0;
+    Real Wpl = 0;
 };
 
 // A stretch of u filled by parts without a gap, with the area above its bottom.
 struct Filled {
-    double Low = 0;
-    double High = 0;
-    double AreaAbove = 0;
+    Real Low = 0;
+    Real High = 0;
+    Real AreaAbove = 0;
 };
 
 // Cuts every part at the line c, keeping each part's area above it; returns the area above
 // less half the total.
-double ExcessAbove(ArenaVector<AxisPart>& parts, double c, double half) {
-    double f = -half;
+Real ExcessAbove(ArenaVector<AxisPart>& parts, Real c, Real half) {
+    Real f = -half;
     for (AxisPart& part : parts) {
         part.Cut = AboveOf(part, c);
         f += part.Count * part.Cut.A;
@@ -79,18 +81,18 @@ double ExcessAbove(ArenaVector<AxisPart>& parts, double c, double half) {
 }
 
 struct Line {
-    double C = 0;
+    Real C = 0;
     bool PartsCutThere = false; // the parts' Cut belong to this line
 };
 
 // The line of equal areas: the middle of a gap that divides the area equally, else the root
 // of (area above c) − A/2 in the stretch where it changes sign, found by Newton's method
 // kept inside a shrinking bracket (the derivative is minus the width along the line).
-Line EqualAreaLine(ArenaVector<AxisPart>& parts, double total, double centroid) {
+Line EqualAreaLine(ArenaVector<AxisPart>& parts, Real total, Real centroid) {
     std::sort(parts.begin(), parts.end(),
         [](const AxisPart& a, const AxisPart& b) { return a.Low < b.Low; });
     ArenaVector<Filled> stretches(parts.get_allocator());
-    double below = 0;
+    Real below = 0;
     for (const AxisPart& part : parts) {
         if (stretches.empty() || part.Low > stretches.back().High)
             stretches.push_back({ part.Low, part.High, total - below });
@@ -99,33 +101,33 @@ Line EqualAreaLine(ArenaVector<AxisPart>& parts, double total, double centroid) 
         below += part.Count * part.A;
     }
 
-    const double half = total / 2;
+    const Real half = total / 2;
     // Sums of the same areas in another order differ by rounding only.
-    const double equal = 1e-12 * total;
+    const Real equal = 1e-12 * total;
     for (std::size_t k = 0; k + 1 < stretches.size(); ++k) {
-        if (std::abs(stretches[k + 1].AreaAbove - half) <= equal)
+        if (Abs(stretches[k + 1].AreaAbove - half) <= equal)
             return { (stretches[k].High + stretches[k + 1].Low) / 2 };
     }
     std::size_t k = 0;
     while (k + 1 < stretches.size() && stretches[k + 1].AreaAbove > half)
         ++k;
 
-    double low = stretches[k].Low;
-    double high = stretches[k].High;
-    const double close = 1e-14 * (high - low);
+    Real low = stretches[k].Low;
+    Real high = stretches[k].High;
+    const Real close = 1e-14 * (high - low);
     // A symmetric section's centroid is the answer at once.
-    double c = low < centroid && centroid < high ? centroid : (low + high) / 2;
+    Real c = low < centroid && centroid < high ? centroid : (low + high) / 2;
     for (int step = 0; step < 200; ++step) {
-        const double f = ExcessAbove(parts, c, half);
-        if (std::abs(f) <= 1e-15 * total)
+        const Real f = ExcessAbove(parts, c, half);
+        if (Abs(f) <= 1e-15 * total)
             return { c, true };
         (f > 0 ? low : high) = c;
-        double width = 0;
+        Real width = 0;
         for (const AxisPart& part : parts)
             width += part.Count * WidthOf(part, c);
-        const double newton = width > 0 ? c + f / width : low;
-        const double next = low < newton && newton < high ? newton : (low + high) / 2;
-        if (std::abs(next - c) <= close || high - low <= close)
+        const Real newton = width > 0 ? c + f / width : low;
+        const Real next = low < newton && newton < high ? newton : (low + high) / 2;
+        if (Abs(next - c) <= close || high - low <= close)
             return { next };
         c = next;
     }
@@ -133,20 +135,20 @@ Line EqualAreaLine(ArenaVector<AxisPart>& parts, double total, double centroid) 
 }
 
 AxisResult Solve(ArenaVector<AxisPart>& parts) {
-    double total = 0;
-    double moment = 0;
+    Real total = 0;
+    Real moment = 0;
     for (const AxisPart& part : parts) {
         total += part.Count * part.A;
         moment += part.Count * part.S;
     }
     const Line line = EqualAreaLine(parts, total, moment / total);
-    const double c = line.C;
+    const Real c = line.C;
     if (!line.PartsCutThere)
         (void)ExcessAbove(parts, c, 0);
     // ∫|u − c| dA = 2·∫above (u − c) dA − ∫(u − c) dA
-    double wpl = 0;
+    Real wpl = 0;
     for (const AxisPart& part : parts)
-        wpl += part.Count * (2 * (part.Cut.S - c * part.Cut.A) - (part.S - c * part.A));
+        wpl += part.Count * (2 * (Real(part.Cut.S) - c * part.Cut.A) - (part.S - c * part.A));
     return { c, wpl };
 }
 
@@ -178,21 +180,25 @@ std::optional<PlasticModuli> PlasticModuliOf(
     partsY.reserve(parts.size());
     for (const PlasticPart& part : parts) {
         if (part.IsProfile) {
+            const Real x = part.X;
+            const Real y = part.Y;
             AddPart(partsX,
-                { &aboutX, part.Y, part.Y + aboutX.Bottom, part.Y + aboutX.Top, 0, 1,
-                    aboutX.Whole.A, aboutX.Whole.S + part.Y * aboutX.Whole.A, {} });
+                { &aboutX, y, y + aboutX.Bottom, y + aboutX.Top, 0, 1, aboutX.Whole.A,
+                    aboutX.Whole.S + y * aboutX.Whole.A, {} });
             AddPart(partsY,
-                { &aboutY, part.X, part.X + aboutY.Bottom, part.X + aboutY.Top, 0, 1,
-                    aboutY.Whole.A, aboutY.Whole.S + part.X * aboutY.Whole.A, {} });
+                { &aboutY, x, x + aboutY.Bottom, x + aboutY.Top, 0, 1, aboutY.Whole.A,
+                    aboutY.Whole.S + x * aboutY.Whole.A, {} });
             continue;
         }
-        const double area = 4 * part.HalfWidth * part.HalfHeight;
+        const Real x = part.X;
+        const Real y = part.Y;
+        const Real halfWidth = part.HalfWidth;
+        const Real halfHeight = part.HalfHeight;
+        const Real area = 4 * halfWidth * halfHeight;
         AddPart(partsX,
-            { nullptr, 0, part.Y - part.HalfHeight, part.Y + part.HalfHeight, 2 * part.HalfWidth, 1,
-                area, area * part.Y, {} });
+            { nullptr, 0, y - halfHeight, y + halfHeight, 2 * halfWidth, 1, area, area * y, {} });
         AddPart(partsY,
-            { nullptr, 0, part.X - part.HalfWidth, part.X + part.HalfWidth, 2 * part.HalfHeight, 1,
-                area, area * part.X, {} });
+            { nullptr, 0, x - halfWidth, x + halfWidth, 2 * halfHeight, 1, area, area * x, {} });
     }
     const AxisResult x = Solve(partsX);
     const AxisResult y = Solve(partsY);

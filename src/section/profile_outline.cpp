@@ -1,5 +1,7 @@
 #include "section/profile_outline.h"
 
+#include "section/fp_number.h"
+
 #include <cmath>
 
 namespace {
@@ -24,17 +26,18 @@ std::optional<Corners> CornersOf(const ProfilData& p, FlangeShape shape) {
     if (!PositiveFinite(p.H) || !PositiveFinite(p.B) || !PositiveFinite(p.Tf)
         || !PositiveFinite(p.Tw) || !std::isfinite(p.R) || p.R < 0 || p.Tw >= p.B)
         return std::nullopt;
+    // The arithmetic here is Real, watched: the report's sums take the outline.
     const bool tapered = shape == FlangeShape::Tapered;
-    const double slope = tapered ? TaperedFlangeSlope : 0;
-    const double toeRadius = tapered ? TaperedToeRadiusRatio * p.R : 0;
-    const double a = p.H / 2;
-    const double b = p.B / 2;
-    const double w = p.Tw / 2;
+    const Real slope = tapered ? TaperedFlangeSlope : 0;
+    const Real toeRadius = tapered ? TaperedToeRadiusRatio * Real(p.R) : Real(0);
+    const Real a = Real(p.H) / 2;
+    const Real b = Real(p.B) / 2;
+    const Real w = Real(p.Tw) / 2;
     // The inner flange face's height above mid-height at x >= 0: Tf below the top at a
     // quarter of the flange width from its edge.
-    const auto innerFace = [&](double x) { return a - p.Tf - slope * (p.B / 4 - x); };
-    const double root = innerFace(w);
-    const double toe = innerFace(b);
+    const auto innerFace = [&](Real x) { return a - p.Tf - slope * (Real(p.B) / 4 - x); };
+    const Real root = innerFace(w);
+    const Real toe = innerFace(b);
     if (!(root > 0 && toe < a))
         return std::nullopt;
     return Corners { {
@@ -60,9 +63,9 @@ struct Direction {
 };
 
 Direction DirectionFrom(const Corner& from, const Corner& to) {
-    const double dx = to.X - from.X;
-    const double dy = to.Y - from.Y;
-    const double length = std::sqrt(dx * dx + dy * dy);
+    const Real dx = Real(to.X) - from.X;
+    const Real dy = Real(to.Y) - from.Y;
+    const Real length = Sqrt(dx * dx + dy * dy);
     return { dx / length, dy / length, length };
 }
 
@@ -75,10 +78,10 @@ struct Turn {
 };
 
 Turn TurnAt(const Corner& corner, const Direction& in, const Direction& out) {
-    const double cosTurn = in.X * out.X + in.Y * out.Y;
-    const double sinTurn = in.X * out.Y - in.Y * out.X;
-    const double tanHalf = sinTurn / (1 + cosTurn);
-    return { sinTurn, tanHalf, corner.Radius * std::abs(tanHalf) };
+    const Real cosTurn = Real(in.X) * out.X + Real(in.Y) * out.Y;
+    const Real sinTurn = Real(in.X) * out.Y - Real(in.Y) * out.X;
+    const Real tanHalf = sinTurn / (1 + cosTurn);
+    return { sinTurn, tanHalf, corner.Radius * Abs(tanHalf) };
 }
 
 // Appends the corner, or where it is rounded the arc tangent to both edges: its start on the
@@ -90,15 +93,16 @@ void AppendCorner(ProfileOutline& outline, const Corner& corner, const Direction
         start = { corner.X, corner.Y, 0, {} };
         return;
     }
-    const double side = turn.Sin > 0 ? 1 : -1;
-    start.X = corner.X - in.X * turn.Tangent;
-    start.Y = corner.Y - in.Y * turn.Tangent;
-    start.Bulge = turn.TanHalf / (1 + std::sqrt(1 + turn.TanHalf * turn.TanHalf));
+    const Real side = turn.Sin > 0 ? 1 : -1;
+    const Real tanHalf = turn.TanHalf;
+    start.X = corner.X - Real(in.X) * turn.Tangent;
+    start.Y = corner.Y - Real(in.Y) * turn.Tangent;
+    start.Bulge = tanHalf / (1 + Sqrt(1 + tanHalf * tanHalf));
     // The centre lies a radius from the start, square to the edge, on the side it turns to.
-    start.Arc = { start.X - in.Y * corner.Radius * side, start.Y + in.X * corner.Radius * side,
-        corner.Radius, 2 * std::atan(turn.TanHalf) };
+    start.Arc = { start.X - Real(in.Y) * corner.Radius * side,
+        start.Y + Real(in.X) * corner.Radius * side, corner.Radius, 2 * Atan(tanHalf) };
     outline.Vertices[outline.Count++]
-        = { corner.X + out.X * turn.Tangent, corner.Y + out.Y * turn.Tangent, 0, {} };
+        = { corner.X + Real(out.X) * turn.Tangent, corner.Y + Real(out.Y) * turn.Tangent, 0, {} };
 }
 
 } // namespace
@@ -121,7 +125,8 @@ std::optional<ProfileOutline> MakeProfileOutline(const ProfilData& p, FlangeShap
         turns[i] = TurnAt((*corners)[i], before(i), edges[i]);
     // Each edge must keep a straight piece between the fillets at its two ends.
     for (std::size_t i = 0; i < CornerCount; ++i) {
-        if (!(turns[i].Tangent + turns[i + 1 < CornerCount ? i + 1 : 0].Tangent < edges[i].Length))
+        if (!(Real(turns[i].Tangent) + turns[i + 1 < CornerCount ? i + 1 : 0].Tangent
+                < edges[i].Length))
             return std::nullopt;
     }
 

@@ -1,25 +1,29 @@
 #include "section/section_properties.h"
 
 #include "report/number_chars.h"
+#include "section/fp_number.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace {
 
+// The arithmetic below is all Real: every operation raises the watch's flags.
 struct Symbols {
-    double h, b, tf, tw, a, ix, iy, e;
-    double n; // number of profiles
-    double w; // width of the profiles
-    double hc; // clear height between the flanges
+    Real h, b, tf, tw, a, ix, iy, e;
+    Real n; // number of profiles
+    Real w; // width of the profiles
+    Real hc; // clear height between the flanges
 };
 
 Symbols SymbolsOf(const SectionState& state, bool isDouble) {
     const ProfilData& p = state.Profil;
-    const double e = state.AxisDist;
+    const Real e = state.AxisDist;
+    const Real b = p.B;
+    const Real h = p.H;
     return Symbols {
-        .h = p.H,
-        .b = p.B,
+        .h = h,
+        .b = b,
         .tf = p.Tf,
         .tw = p.Tw,
         .a = p.A,
@@ -27,8 +31,8 @@ Symbols SymbolsOf(const SectionState& state, bool isDouble) {
         .iy = p.Iy,
         .e = e,
         .n = isDouble ? 2.0 : 1.0,
-        .w = isDouble ? p.B + e : p.B,
-        .hc = p.H - 2 * p.Tf,
+        .w = isDouble ? b + e : b,
+        .hc = h - 2 * Real(p.Tf),
     };
 }
 
@@ -39,8 +43,8 @@ int HorPlateCount(int flags) {
 // A pair of plates of thickness t at ±distance, set against the outer faces of what lies
 // between them (extent wide) unless a typed distance (autoFlag 0) holds them clear of it.
 // A typed distance applies to this one computation only.
-void PlaceAgainst(double& distance, int& autoFlag, double t, double extent) {
-    if (autoFlag == 1 || !(2 * distance - t > extent))
+void PlaceAgainst(double& distance, int& autoFlag, Real t, Real extent) {
+    if (autoFlag == 1 || !(2 * Real(distance) - t > extent))
         distance = (extent + t) / 2;
     autoFlag = 1;
 }
@@ -53,7 +57,7 @@ void PlaceHorizontalPlates(
         return;
     double& Dh = state.HorPlateD;
     double& Bh = state.HorPlateB;
-    const double Th = state.HorPlateT;
+    const Real Th = state.HorPlateT;
     PlaceAgainst(Dh, state.HorDAuto, Th, s.h);
     if (isDouble && s.e - s.b > Bh)
         Bh = s.e - s.b;
@@ -70,7 +74,7 @@ void PlaceVerticalPlates(
         return;
     double& Dv = state.VerPlateD;
     double& Hv = state.VerPlateH;
-    const double Tv = state.VerPlateT;
+    const Real Tv = state.VerPlateT;
     PlaceAgainst(Dv, state.VerDAuto, Tv, s.w);
     if (s.hc > Hv) {
         if (state.VerHAuto == 1) {
@@ -87,8 +91,8 @@ void PlaceVerticalPlates(
 void ResolveClash(SectionState& state, PlateBoxUpdates& boxes) {
     if ((state.HorPlateFlags & HorReady) == 0 || state.VerPlateOn != 1)
         return;
-    const double gv = 2 * state.VerPlateD - state.VerPlateT;
-    const double gh = 2 * state.HorPlateD - state.HorPlateT;
+    const Real gv = 2 * Real(state.VerPlateD) - state.VerPlateT;
+    const Real gh = 2 * Real(state.HorPlateD) - state.HorPlateT;
     if (!(gv < state.HorPlateB && gh < state.VerPlateH))
         return;
     if (state.LastPlateEdited == 1) {
@@ -107,71 +111,67 @@ SectionResults ComputeValues(const SectionState& state, bool isDouble, const Sym
     const bool bottom = HasBottomPlate(flags);
     const int horPlates = HorPlateCount(flags);
     const bool verOn = state.VerPlateOn == 1;
-    const double Bh = state.HorPlateB;
-    const double Th = state.HorPlateT;
-    const double Dh = state.HorPlateD;
-    const double Hv = state.VerPlateH;
-    const double Tv = state.VerPlateT;
-    const double Dv = state.VerPlateD;
+    const Real Bh = state.HorPlateB;
+    const Real Th = state.HorPlateT;
+    const Real Dh = state.HorPlateD;
+    const Real Hv = state.VerPlateH;
+    const Real Tv = state.VerPlateT;
+    const Real Dv = state.VerPlateD;
 
     SectionResults results;
-    SectionValues& v = results.Values;
 
+    Real H;
     if (horPlates == 1)
-        v.H = s.h / 2 + Dh + Th / 2;
+        H = s.h / 2 + Dh + Th / 2;
     else if (horPlates == 2)
-        v.H = 2 * Dh + Th;
+        H = 2 * Dh + Th;
     else
-        v.H = s.h;
-    if (verOn && Hv > v.H)
-        v.H = Hv;
+        H = s.h;
+    if (verOn && Hv > H)
+        H = Hv;
 
-    v.B = s.w;
-    if (verOn && 2 * Dv + Tv > v.B)
-        v.B = 2 * Dv + Tv;
-    if (horReady && Bh > v.B)
-        v.B = Bh;
+    Real B = s.w;
+    if (verOn && 2 * Dv + Tv > B)
+        B = 2 * Dv + Tv;
+    if (horReady && Bh > B)
+        B = Bh;
 
-    v.A = s.n * s.a;
+    Real A = s.n * s.a;
     if (top)
-        v.A += Bh * Th;
+        A += Bh * Th;
     if (bottom)
-        v.A += Bh * Th;
+        A += Bh * Th;
     if (verOn)
-        v.A += 2 * Hv * Tv;
+        A += 2 * Hv * Tv;
 
     // With one horizontal plate the centroid moves towards it by shift; the vertical
     // plates are symmetric about mid-height and do not take part in it.
-    double shift = 0;
-    v.Ix = s.n * s.ix;
+    Real shift = 0;
+    Real Ix = s.n * s.ix;
     if (horPlates == 1) {
-        const double Ap = Bh * Th;
+        const Real Ap = Bh * Th;
         shift = Ap * Dh / (s.n * s.a + Ap);
         results.HorPlateShift = shift;
-        v.Ix += s.n * s.a * shift * shift + Bh * Th * Th * Th / 12
-            + Ap * (Dh - shift) * (Dh - shift);
+        Ix += s.n * s.a * shift * shift + Bh * Th * Th * Th / 12 + Ap * (Dh - shift) * (Dh - shift);
     } else if (horPlates == 2) {
-        v.Ix += 2 * (Bh * Th * Th * Th / 12 + Bh * Th * Dh * Dh);
+        Ix += 2 * (Bh * Th * Th * Th / 12 + Bh * Th * Dh * Dh);
     }
     if (verOn)
-        v.Ix += 2 * Tv * Hv * Hv * Hv / 12;
+        Ix += 2 * Tv * Hv * Hv * Hv / 12;
 
-    v.Iy = isDouble ? 2 * (s.iy + s.a * s.e * s.e / 4) : s.iy;
+    Real Iy = isDouble ? 2 * (s.iy + s.a * s.e * s.e / 4) : s.iy;
     if (top)
-        v.Iy += Th * Bh * Bh * Bh / 12;
+        Iy += Th * Bh * Bh * Bh / 12;
     if (bottom)
-        v.Iy += Th * Bh * Bh * Bh / 12;
+        Iy += Th * Bh * Bh * Bh / 12;
     if (verOn)
-        v.Iy += 2 * (Hv * Tv * Tv * Tv / 12 + Hv * Tv * Dv * Dv);
+        Iy += 2 * (Hv * Tv * Tv * Tv / 12 + Hv * Tv * Dv * Dv);
 
     // The one-plate divisor is the established h/2 + Th + s. It is not the distance to
     // either extreme fibre and does not follow a typed distance; kept as users know it.
-    if (horPlates == 1)
-        v.Wx = v.Ix / (s.h / 2 + Th + shift);
-    else
-        v.Wx = 2 * v.Ix / v.H;
-
-    v.Wy = 2 * v.Iy / v.B;
+    const Real Wx = horPlates == 1 ? Ix / (s.h / 2 + Th + shift) : 2 * Ix / H;
+    const Real Wy = 2 * Iy / B;
+    results.Values = { H, B, A, Ix, Iy, Wx, Wy };
     return results;
 }
 
@@ -213,8 +213,8 @@ std::optional<std::array<std::string, ResultCount>> Captions(const SectionValues
 }
 
 // The fault seen by watch, or, when there was none, a value that is not finite or does not
-// fit its integer, which counts as an invalid operation since the conversion would have
-// raised one. Captions are filled only when there is no fault.
+// fit its integer: an invalid operation, as the conversion for its caption would be.
+// Captions are filled only when there is no fault.
 void Finish(SectionResults& results, const FpFaultWatch& watch) {
     results.Fault = watch.Fault();
     if (results.Fault != ArithmeticFault::None)
@@ -223,7 +223,7 @@ void Finish(SectionResults& results, const FpFaultWatch& watch) {
     if (auto captions = Captions(v))
         results.Captions = std::move(*captions);
     else
-        results.Fault = UnflaggedFault({ v.H, v.B, v.A, v.Ix, v.Iy, v.Wx, v.Wy });
+        results.Fault = ArithmeticFault::InvalidOperation;
 }
 
 } // namespace
@@ -281,6 +281,6 @@ SectionRulesOutcome ApplySectionRules(SectionState& state, bool isDouble) {
     outcome.Fault = watch.Fault();
     const SectionValues& v = results.Values;
     if (outcome.Fault == ArithmeticFault::None && !Showable(v))
-        outcome.Fault = UnflaggedFault({ v.H, v.B, v.A, v.Ix, v.Iy, v.Wx, v.Wy });
+        outcome.Fault = ArithmeticFault::InvalidOperation;
     return outcome;
 }

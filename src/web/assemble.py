@@ -56,6 +56,8 @@ def main():
     parser.add_argument("--icons", required=True)
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--out", required=True)
+    # The core's files whose Persian words and symbols the page shows from the engine.
+    parser.add_argument("--wording", nargs="*", default=[])
     args = parser.parse_args()
     out = args.out
     os.makedirs(os.path.join(out, "fonts"), exist_ok=True)
@@ -73,6 +75,9 @@ def main():
     captions = set()
     for name in ("index.html", "main.js"):
         with open(os.path.join(out, name), encoding="utf-8") as f:
+            captions.update(f.read())
+    for name in args.wording:
+        with open(name, encoding="utf-8") as f:
             captions.update(f.read())
     persian = "".join(sorted(c for c in captions if ord(c) >= 0x80)) + LATIN
     subset(os.path.join(args.fonts, "DejaVuSansCondensed.ttf"),

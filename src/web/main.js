@@ -20,6 +20,7 @@ const ZoomSingleStep = 5;
 const ZoomLargeStep = 30;
 const MenuCaptions = {
     details: 'جزئيات محاسبات',
+    columnCheck: 'كنترل ستون فشاري...',
     copy: 'كپي نتايج',
     save: 'ذخيره برگه محاسبات (PDF)...',
     print: 'چاپ برگه محاسبات...',
@@ -218,7 +219,7 @@ function onControlChanged(control, change) {
             if (!enabled && element === document.activeElement) {
                 const next = nextInTabOrder(element, 1);
                 setEnabled(element, false);
-                if (next) next.focus();
+                if (next) focusByKey(next);
                 else element.blur();
             } else {
                 setEnabled(element, enabled);
@@ -228,15 +229,20 @@ function onControlChanged(control, change) {
         case Change.Checked:
             if (name === 'DoubleButton' || name === 'SingleButton') {
                 const isDouble = M._zp_is_double() !== 0;
+                const moved = controls.get('DoubleButton').checked !== isDouble;
                 controls.get('DoubleButton').checked = isDouble;
                 controls.get('SingleButton').checked = !isDouble;
+                if (moved) radioTabStop = null;
             } else {
                 element.checked = M._zp_checked(OptionNames.indexOf(name)) !== 0;
             }
             break;
-        case Change.Text:
+        case Change.Text: {
+            // As the window's boxes: new text, even the same, leaves the cursor at its end.
             element.value = text(M._zp_box_text(BoxNames.indexOf(name)));
+            element.setSelectionRange(element.value.length, element.value.length);
             break;
+        }
         case Change.Items: {
             const list = controls.get('ProfilNumber');
             list.length = 0;
@@ -329,8 +335,16 @@ function afterAction() {
 }
 
 function connectControls() {
-    controls.get('SingleButton').addEventListener('change', () => runAction(() => M._zp_click_double(0)));
-    controls.get('DoubleButton').addEventListener('change', () => runAction(() => M._zp_click_double(1)));
+    ['SingleButton', 'DoubleButton'].forEach((name, isDouble) => {
+        const radio = controls.get(name);
+        radio.addEventListener('change', () => {
+            runAction(() => M._zp_click_double(isDouble));
+            radioTabStop = null;
+        });
+        radio.addEventListener('focus', () => {
+            radioTabStop = radio;
+        });
+    });
     OptionNames.forEach((name, option) => {
         const box = controls.get(name);
         box.addEventListener('change', () => {
@@ -350,15 +364,18 @@ function connectControls() {
     const zoom = controls.get('Zoom');
     zoom.addEventListener('input', () => runAction(() => M._zp_zoom_to(Number(zoom.value))));
     zoom.addEventListener('keydown', (event) => {
-        const steps = { ArrowLeft: -ZoomSingleStep, ArrowDown: -ZoomSingleStep, ArrowRight: ZoomSingleStep,
-            ArrowUp: ZoomSingleStep, PageDown: -ZoomLargeStep, PageUp: ZoomLargeStep };
+        // The window's scroll bar: Left, Down and Page Down move up the scale, as Qt's do.
+        const steps = { ArrowLeft: ZoomSingleStep, ArrowDown: ZoomSingleStep, ArrowRight: -ZoomSingleStep,
+            ArrowUp: -ZoomSingleStep, PageDown: ZoomLargeStep, PageUp: -ZoomLargeStep };
         let target = null;
         if (event.key in steps) target = Number(zoom.value) + steps[event.key];
         else if (event.key === 'Home') target = Number(zoom.min);
         else if (event.key === 'End') target = Number(zoom.max);
         if (target === null) return;
         event.preventDefault();
-        runAction(() => M._zp_zoom_to(target));
+        // As the window's bar: a key that does not move it runs nothing.
+        target = Math.min(Math.max(target, Number(zoom.min)), Number(zoom.max));
+        if (target !== Number(zoom.value)) runAction(() => M._zp_zoom_to(target));
     });
 
     BoxNames.forEach((name, box) => {
@@ -371,9 +388,20 @@ function connectControls() {
         });
         edit.addEventListener('blur', (event) => {
             if (focusQuiet || !document.hasFocus() || isAside(event.relatedTarget)) return;
+            focusGoingTo = event.relatedTarget;
             runAction(() => M._zp_leave_box(box));
+            focusGoingTo = null;
         });
-        // A click selects the whole text, after the box has placed its cursor.
+        // A click selects the whole text, after the box has placed its cursor. A press inside
+        // selected text would have the browser place the cursor only after the release, over
+        // that selection: the press finds no selection.
+        const collapse = () => edit.setSelectionRange(edit.selectionEnd, edit.selectionEnd);
+        edit.addEventListener('mousedown', (event) => {
+            if (event.button !== 0) return;
+            collapse();
+            // Taking the focus, the box selects its text anew.
+            if (document.activeElement !== edit) edit.addEventListener('focus', collapse, { once: true });
+        });
         edit.addEventListener('mouseup', (event) => {
             if (event.button === 0) edit.select();
         });
@@ -397,19 +425,29 @@ function connectControls() {
         const next = nextInTabOrder(document.activeElement, event.shiftKey ? -1 : 1);
         if (!next) return;
         event.preventDefault();
-        next.focus();
+        focusByKey(next);
     });
+}
+
+// The keyboard moving the focus into an entry box selects its whole text, as in the window;
+// not when a message box from the box left behind took the focus first.
+function focusByKey(element) {
+    element.focus();
+    if (document.activeElement === element && element.matches('input.edit')) element.select();
 }
 
 // A dialog or the menu: focus moving there is not leaving a box.
 function isAside(element) {
-    return !!element && !!element.closest('dialog, #ReportMenu, #Details');
+    return !!element && !!element.closest('dialog, #ReportMenu, #Details, #ColumnCheck');
 }
+
+// Of the two radio buttons one is a Tab stop, as in the window: the checked one, or one that
+// took the focus since the check last moved (a click whose check a message box stopped).
+let radioTabStop = null;
 
 function focusable(element) {
     if (!element || element.disabled || element.hidden || element.closest('[hidden]')) return false;
-    // Of the two radio buttons only the checked one is a Tab stop.
-    if (element.type === 'radio' && !element.checked) return false;
+    if (element.type === 'radio' && element !== (radioTabStop ?? (element.checked ? element : null))) return false;
     return element.offsetParent !== null;
 }
 
@@ -445,9 +483,12 @@ function openNextMessage() {
 }
 
 let returnFocus = null;
+// Where the focus is moving while a box's exit handler runs: a message box it brings up
+// gives the focus back there, as the window's does.
+let focusGoingTo = null;
 function openModal(dialog, onClose) {
     if (!dialog.open) {
-        returnFocus = document.activeElement;
+        returnFocus = focusGoingTo ?? document.activeElement;
         focusQuiet = true;
         dialog.showModal();
         focusQuiet = false;
@@ -496,13 +537,14 @@ function hasResults(nothingDone) {
 }
 
 // The engine's HTML without inline style attributes, which the page's content policy
-// refuses: their declarations go in through the style object instead.
+// refuses (even in a parsed document): their declarations go in through the style object
+// instead. The engine escapes quotes in text, so ' style="' is only ever an attribute.
 function engineHtml(html) {
-    const parsed = new DOMParser().parseFromString(html, 'text/html');
+    const parsed = new DOMParser().parseFromString(html.replaceAll(' style="', ' data-style="'), 'text/html');
     const styled = [];
-    for (const element of parsed.body.querySelectorAll('[style]')) {
-        styled.push([element, element.getAttribute('style')]);
-        element.removeAttribute('style');
+    for (const element of parsed.body.querySelectorAll('[data-style]')) {
+        styled.push([element, element.dataset.style]);
+        element.removeAttribute('data-style');
     }
     const fragment = document.createDocumentFragment();
     for (const [element, style] of styled) element.style.cssText = style;
@@ -518,7 +560,100 @@ function showDetails() {
 
 function openDetails() {
     document.getElementById('Details').hidden = false;
+    raisePanel('Details');
     showDetails();
+}
+
+// The details and the column check stand beside the page; the one opened last is on top.
+function raisePanel(id) {
+    for (const panel of document.querySelectorAll('#Details, #ColumnCheck')) panel.classList.toggle('front', panel.id === id);
+}
+
+// ---- The column check: its inputs and its tables beside the page, as the check window ----
+// The engine keeps the inputs for the page's run and makes the check of the section shown;
+// the panel takes the focus only when the user clicks into it.
+
+function buildColumnCheck() {
+    const panel = document.getElementById('ColumnCheck');
+    const [title, ...fields] = text(M._zp_check_captions()).replace(/\n$/, '').split('\n');
+    const connections = fields.pop().split('\t');
+    panel.setAttribute('aria-label', title);
+    panel.querySelector('.bar .title').textContent = title;
+    // The window's two columns: the lengths, then the connection and the tie plates.
+    const columns = [document.createElement('div'), document.createElement('div')];
+    fields.forEach((line, field) => {
+        const [name, caption, unit] = line.split('\t');
+        const label = document.createElement('label');
+        label.htmlFor = name;
+        label.textContent = caption;
+        let box;
+        if (name === 'ConnectionBox') {
+            box = document.createElement('select');
+            box.className = 'list';
+            for (const connection of connections) box.add(new Option(connection));
+            box.selectedIndex = M._zp_check_connection();
+            box.addEventListener('change', () => takeCheckInput(M._zp_check_set_connection(box.selectedIndex)));
+        } else {
+            box = document.createElement('input');
+            box.type = 'text';
+            box.className = 'edit';
+            box.dir = 'ltr';
+            box.autocomplete = 'off';
+            box.spellcheck = false;
+            box.inputMode = 'decimal';
+            box.value = text(M._zp_check_text(field));
+            // Enter or leaving the box takes the value, as the window's editing finished.
+            const take = () => takeCheckInput(withText(box.value, (ptr) => M._zp_check_set_text(field, ptr)));
+            box.addEventListener('change', take);
+            box.addEventListener('keydown', (event) => {
+                if (event.key !== 'Enter') return;
+                event.preventDefault();
+                take();
+            });
+        }
+        box.id = name;
+        const units = document.createElement('span');
+        units.className = 'unit';
+        units.textContent = unit;
+        columns[field < fields.length / 2 ? 0 : 1].append(label, box, units);
+    });
+    for (const column of columns) column.className = 'column';
+    panel.querySelector('.inputs').replaceChildren(...columns);
+    // A click in either panel brings it to the front.
+    for (const id of ['Details', 'ColumnCheck'])
+        document.getElementById(id).addEventListener('pointerdown', () => raisePanel(id));
+    document.getElementById('ColumnCheckClose').addEventListener('click', () => {
+        panel.hidden = true;
+    });
+    afterActionHooks.push(() => {
+        if (!panel.hidden) showColumnCheck();
+    });
+}
+
+function takeCheckInput(changed) {
+    showColumnCheck();
+    if (changed && !document.getElementById('Details').hidden) showDetails();
+}
+
+function showColumnCheck() {
+    const message = text(M._zp_check_message());
+    const shown = document.getElementById('CheckMessage');
+    shown.textContent = message;
+    shown.hidden = !message;
+    // The reader keeps their place in the text.
+    const view = document.getElementById('ColumnCheckView');
+    const position = view.scrollTop;
+    view.replaceChildren(engineHtml(text(M._zp_check_html())));
+    view.scrollTop = position;
+}
+
+function openColumnCheck() {
+    const panel = document.getElementById('ColumnCheck');
+    // Built when first asked for, as the window's: most runs never check a column.
+    if (!panel.querySelector('.column')) buildColumnCheck();
+    panel.hidden = false;
+    raisePanel('ColumnCheck');
+    showColumnCheck();
 }
 
 async function copyResults() {
@@ -587,7 +722,8 @@ function runBatch(csv) {
 function buildMenu() {
     const menu = document.getElementById('ReportMenu');
     const entries = [
-        ['details', openDetails, ''], null, ['copy', copyResults, 'Ctrl+C'], null,
+        ['details', openDetails, ''], ['columnCheck', openColumnCheck, ''], null,
+        ['copy', copyResults, 'Ctrl+C'], null,
         ['save', printSheet, 'Ctrl+S'], ['print', printSheet, 'Ctrl+P'], null,
         ['dxf', saveDxf, ''], null, ['batchJson', () => runBatch(false), ''],
         ['batchCsv', () => runBatch(true), ''],
@@ -690,6 +826,9 @@ async function start() {
     M._zp_start();
     afterAction();
     drawLines();
+    // The window starts with the focus on its first Tab stop.
+    const first = nextInTabOrder(null, 1);
+    if (first && !document.getElementById('MessageDialog').open) focusByKey(first);
     document.body.classList.add('ready');
     // The first paint with the results and the drawing, for the benchmark.
     requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));

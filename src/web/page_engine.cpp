@@ -11,7 +11,11 @@
 #include "calc/calc_run.h"
 #include "calc/profile_table_file.h"
 #include "catalogue/profile_selection.h"
+#include "design/column_check_entry.h"
+#include "design/column_check_html.h"
+#include "design/column_check_text_fa.h"
 #include "details/details_html.h"
+#include "outputs/column_check_quantities.h"
 #include "outputs/report_quantities.h"
 #include "outputs/section_dxf.h"
 #include "outputs/section_file_name.h"
@@ -23,6 +27,7 @@
 #include <cstring>
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,6 +156,47 @@ SectionReport Report() {
     return MakeSectionReport(engine.State, engine.Controls.Double, choice, TableName);
 }
 
+// The column check's inputs, kept for the page's run as the check window keeps them.
+ColumnCheckEntry& CheckEntry() {
+    static ColumnCheckEntry entry;
+    return entry;
+}
+
+std::optional<ColumnCheckRun> CheckRun(const SectionReport& report) {
+    return CheckOfEntry(report, CheckEntry());
+}
+
+// The check's inputs in the check window's order, with their boxes' names there; the
+// connection (position 4) is chosen from a list, the others are typed.
+struct CheckField {
+    const char* Box;
+    const char* Caption;
+    const char* Unit;
+    std::string ColumnCheckEntry::*Text;
+};
+const std::array<CheckField, 8> CheckFields { {
+    { "FyBox", CheckCaptions::Fy, "MPa", &ColumnCheckEntry::Fy },
+    { "KLxBox", CheckCaptions::KLx, "cm", &ColumnCheckEntry::KLx },
+    { "KLyBox", CheckCaptions::KLy, "cm", &ColumnCheckEntry::KLy },
+    { "SpacingBox", CheckCaptions::BattenSpacing, "cm", &ColumnCheckEntry::BattenSpacing },
+    { "ConnectionBox", CheckCaptions::Connection, "", nullptr },
+    { "EndLengthBox", CheckCaptions::EndLength, "cm", &ColumnCheckEntry::EndLength },
+    { "IntermediateLengthBox", CheckCaptions::IntermediateLength, "cm",
+        &ColumnCheckEntry::IntermediateLength },
+    { "ThicknessBox", CheckCaptions::TiePlateThickness, "cm",
+        &ColumnCheckEntry::TiePlateThickness },
+} };
+constexpr std::array<TieConnection, 3> Connections { TieConnection::Welded,
+    TieConnection::Pretensioned, TieConnection::SnugTight };
+
+// The entry's text of a typed field; nothing for the connection or a field out of range.
+std::string* CheckText(int field) {
+    if (field < 0 || static_cast<std::size_t>(field) >= CheckFields.size())
+        return nullptr;
+    const CheckField& f = CheckFields[static_cast<std::size_t>(field)];
+    return f.Text != nullptr ? &(CheckEntry().*f.Text) : nullptr;
+}
+
 } // namespace
 
 extern "C" {
@@ -265,15 +311,22 @@ EMSCRIPTEN_KEEPALIVE const char* zp_about_line(int index) {
     }
 }
 
-// The outputs, from the report of what the page shows now.
+// The outputs, from the report of what the page shows now; the details and the copy end with
+// the column check once it has its lengths, as the window's do.
 EMSCRIPTEN_KEEPALIVE const char* zp_details_html() {
-    return Give(ReportDetailsHtml(Report()));
+    const SectionReport report = Report();
+    const std::optional<ColumnCheckRun> run = CheckRun(report);
+    return Give(ReportDetailsHtml(report, run ? ColumnCheckHtml(*run) : std::string()));
 }
 EMSCRIPTEN_KEEPALIVE const char* zp_results_tsv() {
-    return Give(QuantitiesTsv(ReportQuantities(Report())));
+    const SectionReport report = Report();
+    const std::optional<ColumnCheckRun> run = CheckRun(report);
+    return Give(QuantitiesTsv(CopiedQuantities(report, run ? &*run : nullptr)));
 }
 EMSCRIPTEN_KEEPALIVE const char* zp_results_html() {
-    return Give(QuantitiesHtml(ReportQuantities(Report())));
+    const SectionReport report = Report();
+    const std::optional<ColumnCheckRun> run = CheckRun(report);
+    return Give(QuantitiesHtml(CopiedQuantities(report, run ? &*run : nullptr)));
 }
 EMSCRIPTEN_KEEPALIVE const char* zp_file_stem() {
     return Give(SectionFileStem(Report()));
@@ -289,6 +342,63 @@ EMSCRIPTEN_KEEPALIVE const char* zp_report_fault() {
 // Writes the DXF file to path in the page's file system; the error text, or empty.
 EMSCRIPTEN_KEEPALIVE const char* zp_write_dxf(const char* path) {
     return Give(WriteSectionDxf(Report(), path));
+}
+
+// The column check. Its captions, one a line: the title; then each input in the check
+// window's order as its box's name, caption and unit, tab-separated; then the connections'
+// names, tab-separated, in their list's order.
+EMSCRIPTEN_KEEPALIVE const char* zp_check_captions() {
+    std::string lines = std::string(CheckCaptions::Title) + "\n";
+    for (const CheckField& field : CheckFields)
+        lines += std::string(field.Box) + "\t" + field.Caption + "\t" + field.Unit + "\n";
+    for (const TieConnection connection : Connections) {
+        lines += ConnectionTextFa(connection);
+        lines += connection == Connections.back() ? "\n" : "\t";
+    }
+    return Give(lines);
+}
+// The text of a typed input (field as in zp_check_captions), as kept.
+EMSCRIPTEN_KEEPALIVE const char* zp_check_text(int field) {
+    const std::string* kept = CheckText(field);
+    return Give(kept != nullptr ? *kept : std::string());
+}
+// Takes a typed input's text, read when the check is made; 1 when it changed the inputs.
+EMSCRIPTEN_KEEPALIVE int zp_check_set_text(int field, const char* text) {
+    std::string* kept = CheckText(field);
+    if (kept == nullptr || text == nullptr || *kept == text)
+        return 0;
+    *kept = text;
+    return 1;
+}
+// The connection's position in its list.
+EMSCRIPTEN_KEEPALIVE int zp_check_connection() {
+    for (std::size_t i = 0; i < Connections.size(); ++i) {
+        if (Connections[i] == CheckEntry().Connection)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+// Chooses the connection; 1 when it changed the inputs, 0 also for a position out of range.
+EMSCRIPTEN_KEEPALIVE int zp_check_set_connection(int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= Connections.size()
+        || Connections[static_cast<std::size_t>(position)] == CheckEntry().Connection)
+        return 0;
+    CheckEntry().Connection = Connections[static_cast<std::size_t>(position)];
+    return 1;
+}
+// The check of the section shown, beside the inputs: its tables, the refusal, or the note
+// asking for both lengths.
+EMSCRIPTEN_KEEPALIVE const char* zp_check_html() {
+    const std::optional<ColumnCheckRun> run = CheckRun(Report());
+    return Give(run ? ColumnCheckHtml(*run, false) : NoLengthsHtml());
+}
+// What is wrong with a value typed (a text that is no number, a value out of its bounds),
+// for beside the boxes; empty when nothing is.
+EMSCRIPTEN_KEEPALIVE const char* zp_check_message() {
+    const std::optional<ColumnCheckRun> run = CheckRun(Report());
+    if (run && run->Check.Refusal && run->Check.Refusal->Kind == RefusalKind::InvalidInput)
+        return Give(RefusalTextFa(*run->Check.Refusal));
+    return Give({});
 }
 
 // Runs the command line's batch on the file the script hands in through Module.batchRead,

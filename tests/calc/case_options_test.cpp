@@ -188,7 +188,8 @@ namespace {
 TEST(ParseCase, ColumnCheckOptions) {
     CaseOptions options = Profile();
     options.DoubleArrangement = "";
-    options.Klx = "350";
+    // Read as the check window reads its boxes: blanks around and a plus sign allowed.
+    options.Klx = " +350 ";
     options.Kly = "4e2";
     options.Fy = "355";
     options.Battens = "60.5";

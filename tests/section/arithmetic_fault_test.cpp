@@ -1,5 +1,7 @@
 #include "section/arithmetic_fault.h"
+#include "section/fp_number.h"
 
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -22,41 +24,83 @@ TEST(TruncToInt32, RefusesWhatDoesNotFit) {
     }
 }
 
-volatile double zero = 0.0;
-volatile double huge = 1e308;
-
-TEST(FpFaultWatch, NamesEachTrappedFault) {
-    {
-        FpFaultWatch watch;
-        EXPECT_EQ(watch.Fault(), ArithmeticFault::None);
+// Each operation raises what IEEE 754 has it raise, and only where the result is not finite
+// from operands that were.
+TEST(FpFaultWatch, NamesWhatEachOperationRaises) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Real zero = 0.0;
+    const Real huge = 1e308;
+    const Real tiny = 1e-300;
+    const Real two = 2.0;
+    const Real minusOne = -1.0;
+    struct Case {
+        const char* name;
+        Real (*operation)(Real, Real);
+        Real a, b;
+        ArithmeticFault fault;
+    };
+    const auto add = [](Real a, Real b) { return a + b; };
+    const auto sub = [](Real a, Real b) { return a - b; };
+    const auto mul = [](Real a, Real b) { return a * b; };
+    const auto div = [](Real a, Real b) { return a / b; };
+    const auto sqrt = [](Real a, Real) { return Sqrt(a); };
+    const auto pow = [](Real a, Real b) { return Pow(a, b); };
+    const auto hypot = [](Real a, Real b) { return Hypot(a, b); };
+    const auto asin = [](Real a, Real) { return Asin(a); };
+    const Case cases[] = {
+        { "finite sum", add, two, two, ArithmeticFault::None },
+        { "sum overflows", add, huge, huge, ArithmeticFault::Overflow },
+        { "inf - inf", sub, inf, inf, ArithmeticFault::InvalidOperation },
+        { "inf + 1 stays inf", add, inf, two, ArithmeticFault::None },
+        { "NaN in, NaN out", add, nan, two, ArithmeticFault::None },
+        { "product overflows", mul, huge, two, ArithmeticFault::Overflow },
+        { "0 * inf", mul, zero, inf, ArithmeticFault::InvalidOperation },
+        { "1 / 0", div, two, zero, ArithmeticFault::DivisionByZero },
+        { "0 / 0", div, zero, zero, ArithmeticFault::InvalidOperation },
+        { "inf / inf", div, inf, inf, ArithmeticFault::InvalidOperation },
+        { "inf / 0 is exact", div, inf, zero, ArithmeticFault::None },
+        { "over a tiny divisor", div, huge, tiny, ArithmeticFault::Overflow },
+        { "sqrt(-1)", sqrt, minusOne, zero, ArithmeticFault::InvalidOperation },
+        { "sqrt(-inf)", sqrt, -inf, zero, ArithmeticFault::InvalidOperation },
+        { "sqrt(-0)", sqrt, -0.0, zero, ArithmeticFault::None },
+        { "pow(0, -2)", pow, zero, -2.0, ArithmeticFault::DivisionByZero },
+        { "pow(0, -inf)", pow, zero, -inf, ArithmeticFault::None },
+        { "pow(-1, 0.5)", pow, minusOne, 0.5, ArithmeticFault::InvalidOperation },
+        { "pow overflows", pow, huge, two, ArithmeticFault::Overflow },
+        { "hypot overflows", hypot, 1.5e308, 1.5e308, ArithmeticFault::Overflow },
+        { "hypot(inf, NaN)", hypot, inf, nan, ArithmeticFault::None },
+        { "asin(2)", asin, two, zero, ArithmeticFault::InvalidOperation },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FpFaultWatch watch;
+        (void)c.operation(c.a, c.b);
+        EXPECT_EQ(watch.Fault(), c.fault);
     }
     {
-        FpFaultWatch watch;
-        volatile double r = 1.0 / zero;
-        (void)r;
-        EXPECT_EQ(watch.Fault(), ArithmeticFault::DivisionByZero);
-    }
-    {
-        FpFaultWatch watch;
-        volatile double r = zero / zero;
-        (void)r;
+        const FpFaultWatch watch;
+        EXPECT_EQ(TruncToInt(3e9), INT_MIN);
         EXPECT_EQ(watch.Fault(), ArithmeticFault::InvalidOperation);
-    }
-    {
-        FpFaultWatch watch;
-        volatile double r = huge * 10.0;
-        (void)r;
-        EXPECT_EQ(watch.Fault(), ArithmeticFault::Overflow);
     }
     EXPECT_EQ(FaultMessage(ArithmeticFault::DivisionByZero), "Floating point division by zero");
 }
 
-// Where the flags are watched, a value that cannot be shown without a flag raised is one too
-// large for its integer: an invalid operation, whatever else the values hold.
-TEST(UnflaggedFault, IsAnInvalidOperationWhereFlagsAreWatched) {
-    const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(UnflaggedFault({ 1.0, 3e9 }), ArithmeticFault::InvalidOperation);
-    EXPECT_EQ(UnflaggedFault({ 1.0, inf }), ArithmeticFault::InvalidOperation);
+// The first of the faults raised since the watch began, in a fixed order; a new watch
+// starts clean.
+TEST(FpFaultWatch, NamesTheFirstOfTheRaisedFaultsInOrder) {
+    const Real zero = 0.0;
+    const Real huge = 1e308;
+    {
+        const FpFaultWatch watch;
+        (void)(huge * huge);
+        (void)(huge / zero);
+        EXPECT_EQ(watch.Fault(), ArithmeticFault::DivisionByZero);
+        (void)(zero / zero);
+        EXPECT_EQ(watch.Fault(), ArithmeticFault::InvalidOperation);
+    }
+    const FpFaultWatch watch;
+    EXPECT_EQ(watch.Fault(), ArithmeticFault::None);
 }
 
 } // namespace

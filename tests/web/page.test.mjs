@@ -143,8 +143,9 @@ test('options switch their groups, the lists and the zoom bar follow the engine'
     const lines = () => page.evaluate(() => window.Zelmora.module._zp_line_count());
     const before = await page.evaluate(() => window.Zelmora.module._zp_zoom(2));
     await page.focus('#Zoom');
+    // Left moves a scroll bar's value up, as the window's does.
     await page.keyboard.press('ArrowLeft');
-    assert.equal(await page.evaluate(() => window.Zelmora.module._zp_zoom(2)), Math.max(zoom[0], before - 5));
+    assert.equal(await page.evaluate(() => window.Zelmora.module._zp_zoom(2)), Math.min(zoom[1], before + 5));
     assert.ok(await lines() > 0);
     assert.deepEqual(errors, []);
     await page.close();

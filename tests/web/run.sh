@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page (the core in WebAssembly, emcmake) and runs its browser tests in Debian's
 # Chromium. Usage: tests/web/run.sh [WEB_BUILD [DESKTOP_BUILD]]; the desktop build's
-# zelmora-calc and window are what the page's outputs and drawing are compared with.
+# zelmora-calc and window are what the page's outputs, drawing and walk are compared with.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 web_build=$(realpath -m "${1:-build-web}")

@@ -1,20 +1,36 @@
-// A long random walk through the page's controls: after every action what the page shows is
-// what the engine holds (texts, enabled and checked states, lists, zoom bar, results), and no
-// console error comes up. ZELMORA_WEB_WALK_SEED and ZELMORA_WEB_WALK_ACTIONS choose the walk.
+// A long random walk through the page's controls, with wild values among the typed ones so
+// that message boxes come up and get closed. After every action what the page shows is what
+// the engine holds, and no console error comes up; then the window replays the same actions
+// (window_walk_probe) and what it shows after each must be what the page showed.
+// ZELMORA_WEB_WALK_SEED and ZELMORA_WEB_WALK_ACTIONS choose the walk.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { serve, launch, openPage } from './browser.mjs';
 
 const PageDir = process.env.ZELMORA_PAGE_DIR;
+const Probe = join(process.env.ZELMORA_DESKTOP_BUILD ?? '', 'tests', 'window_walk_probe');
 const Seed = Number(process.env.ZELMORA_WEB_WALK_SEED ?? 20260615);
-const Actions = Number(process.env.ZELMORA_WEB_WALK_ACTIONS ?? 150);
+const Actions = Number(process.env.ZELMORA_WEB_WALK_ACTIONS ?? 400);
 const Boxes = ['DistEditBox', 'HorBBox', 'HorTBox', 'HorDBox', 'VerHBox', 'VerTBox', 'VerDBox'];
 const Options = ['HorPlates', 'HorPlatesTop', 'HorPlatesBot', 'VerPlates'];
-const Numbers = ['0', '1', '1.5', '12', '30', '0.75', '250', '-3', 'abc', '', '1e3', '7.25'];
+const Clickable = [...Options, 'SingleButton', 'DoubleButton'];
+const Calm = ['0', '1', '1.5', '12', '30', '0.75', '250', '-3', '7.25', '1e3', '40', '2'];
+const Wild = ['1e308', '-1e308', '5e307', '1e200', '1e400', '-1e400', '1e30', '9'.repeat(40), '1e-400', 'nan', 'abc',
+    '-', '.', '2,5', '٣٠'];
+// The script's keys as Playwright names them (window_walk_probe names the same for Qt).
+const Keys = { Enter: 'Enter', KeypadEnter: 'NumpadEnter', Tab: 'Tab', Backtab: 'Shift+Tab', Space: 'Space',
+    Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End', PageUp: 'PageUp', PageDown: 'PageDown' };
+const ZoomKeys = ['Left', 'Right', 'Up', 'Down', 'Home', 'End', 'PageUp', 'PageDown'];
 
 let server;
 let browser;
+// The walk's script and the page's dump before it and after each action, for the window.
+let walk = null;
 
 before(async () => {
     server = await serve(PageDir);
@@ -66,65 +82,132 @@ const mismatches = (page) => page.evaluate(({ boxes, options }) => {
     return wrong;
 }, { boxes: Boxes, options: Options });
 
-test('a random walk keeps the page showing the engine, with no console error', async () => {
+// What the user sees, in window_walk_probe's lines: the focused control, every named control
+// (enabled, text, checked, list, zoom bar), the drawing's lines and the open message.
+const dump = (page) => page.evaluate(() => {
+    const { module: M, controls } = window.Zelmora;
+    const flat = (s) => s.replace(/\n/g, '\\n');
+    const names = [...controls.keys()].filter((name) => !controls.get(name).classList.contains('frame')).sort();
+    const focus = names.find((name) => controls.get(name) === document.activeElement) ?? '-';
+    const lines = [`focus ${focus}`];
+    for (const name of names) {
+        const e = controls.get(name);
+        const label = e.classList.contains('label');
+        let line = `${name} ${(label ? e.getAttribute('aria-disabled') === 'true' : e.disabled) ? 'off' : 'on'}`;
+        if (label) line += ` '${flat(e.textContent)}'`;
+        else if (e.type === 'text') line += ` '${flat(e.value)}'`;
+        else if (e.type === 'checkbox' || e.type === 'radio') line += e.checked ? ' checked' : '';
+        else if (e.tagName === 'SELECT') line += ` at ${e.selectedIndex} of${[...e.options].map((o) => ` ${o.text}`).join('')}`;
+        else if (e.type === 'range') line += ` ${e.min}..${e.max} at ${e.value}`;
+        lines.push(line);
+    }
+    const count = M._zp_line_count();
+    const at = M._zp_lines() >> 2;
+    let drawing = 'drawing';
+    for (let i = 0; i < count; ++i) {
+        const [x1, y1, x2, y2] = M.HEAP32.subarray(at + i * 4, at + i * 4 + 4);
+        drawing += ` ${x1},${y1}-${x2},${y2}`;
+    }
+    lines.push(drawing);
+    const dialog = document.getElementById('MessageDialog');
+    lines.push(`message ${dialog.open ? flat(dialog.querySelector('.message').textContent) : '-'}`);
+    return lines;
+});
+
+// The next action of the walk, in the script's words, chosen from what the page shows.
+async function nextAction(page, roll) {
+    const now = await page.evaluate(() => ({
+        message: document.getElementById('MessageDialog').open,
+        focus: document.activeElement?.id ?? '',
+        check: ['checkbox', 'radio'].includes(document.activeElement?.type),
+        enabled: Object.fromEntries([...window.Zelmora.controls].map(([name, e]) => [name, !e.disabled])),
+        series: document.getElementById('ProfilType').options.length,
+        sizes: document.getElementById('ProfilNumber').options.length,
+    }));
+    if (now.message) return 'close';
+    const pick = (list) => list[roll(list.length)];
+    const kind = roll(20);
+    if (now.focus === 'Zoom' && kind < 12) return `key ${pick(ZoomKeys)}`;
+    if (kind === 0 && now.enabled.ProfilType) return `series ${roll(now.series)}`;
+    if (kind <= 2 && now.enabled.ProfilNumber && now.sizes) return `size ${roll(now.sizes)}`;
+    if (kind <= 5) {
+        const name = pick(Clickable);
+        if (now.enabled[name]) return `click ${name}`;
+    }
+    if (kind <= 12 && Boxes.includes(now.focus)) return `type ${roll(2) ? pick(Calm) : pick(Wild)}`;
+    if (kind <= 8) {
+        const name = pick(Boxes);
+        if (now.enabled[name]) return `box ${name}`;
+    }
+    if (kind <= 14 && Boxes.includes(now.focus)) return `key ${pick(['Enter', 'Enter', 'KeypadEnter'])}`;
+    if (kind === 19 && now.check) return 'key Space';
+    return `key ${pick(['Tab', 'Tab', 'Backtab'])}`;
+}
+
+// Does an action of the script through the page's controls.
+async function perform(page, action) {
+    const [verb, ...words] = action.split(' ');
+    const rest = words.join(' ');
+    if (verb === 'series' || verb === 'size') {
+        const list = verb === 'series' ? '#ProfilType' : '#ProfilNumber';
+        await page.focus(list);
+        // A message box that the click's focus change brings up takes the click.
+        if (!(await page.$eval('#MessageDialog', (d) => d.open))) await page.selectOption(list, { index: Number(rest) });
+    } else if (verb === 'click' || verb === 'box') {
+        await page.click(`#${rest}`, { timeout: 5000 });
+    } else if (verb === 'type') {
+        await page.keyboard.type(rest);
+    } else if (verb === 'key') {
+        await page.keyboard.press(Keys[rest]);
+    } else if (verb === 'close') {
+        await page.keyboard.press('Enter');
+        // The dialog's close event, which gives the focus back, comes as a task of its own.
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+    } else {
+        throw new Error(`unknown action ${action}`);
+    }
+}
+
+test('a random walk keeps the page showing the engine, with no console error', async (t) => {
     const roll = dice(Seed);
     const { page, errors, foreign } = await openPage(browser.context, server.origin);
-    const done = [];
-    const enabled = (id) => page.$eval(`#${id}`, (e) => !e.disabled);
-    for (let i = 0; i < Actions; ++i) {
-        // A message box waits for the user: Enter closes it.
-        if (await page.$eval('#MessageDialog', (d) => d.open)) {
-            await page.keyboard.press('Enter');
-            done.push('Enter on the message');
-            continue;
-        }
-        const kind = roll(8);
-        let action;
-        if (kind === 0) {
-            const series = ['INP', 'IPE', 'IPB', 'HEA', 'HEM'][roll(5)];
-            if (await enabled('ProfilType')) await page.selectOption('#ProfilType', series);
-            action = `series ${series}`;
-        } else if (kind === 1) {
-            const count = await page.$eval('#ProfilNumber', (l) => l.options.length);
-            const index = roll(Math.max(count, 1));
-            if (count && await enabled('ProfilNumber')) await page.selectOption('#ProfilNumber', { index });
-            action = `size #${index}`;
-        } else if (kind === 2) {
-            const button = roll(2) ? 'DoubleButton' : 'SingleButton';
-            if (await enabled(button)) await page.click(`#${button}`);
-            action = `click ${button}`;
-        } else if (kind === 3) {
-            const option = Options[roll(Options.length)];
-            if (await enabled(option)) await page.click(`#${option}`);
-            action = `click ${option}`;
-        } else if (kind <= 5) {
-            const box = Boxes[roll(Boxes.length)];
-            const value = Numbers[roll(Numbers.length)];
-            const how = ['Enter', 'Tab', 'NumpadEnter', 'Shift+Tab'][roll(4)];
-            if (await enabled(box)) {
-                await page.click(`#${box}`);
-                if (!(await page.$eval('#MessageDialog', (d) => d.open))) {
-                    await page.fill(`#${box}`, value);
-                    await page.keyboard.press(how);
-                }
-            }
-            action = `${box} '${value}' ${how}`;
-        } else if (kind === 6) {
-            const key = ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp'][roll(5)];
-            if (await enabled('Zoom')) {
-                await page.focus('#Zoom');
-                await page.keyboard.press(key);
-            }
-            action = `zoom ${key}`;
-        } else {
-            await page.keyboard.press(roll(2) ? 'Tab' : 'Shift+Tab');
-            action = 'Tab';
-        }
-        done.push(action);
+    const script = [];
+    const dumps = [await dump(page)];
+    for (let i = 1; i <= Actions; ++i) {
+        const action = await nextAction(page, roll);
+        script.push(action);
+        await perform(page, action);
         const wrong = await mismatches(page);
-        assert.deepEqual(wrong, [], `seed ${Seed}, action ${i}: ${done.slice(-10).join(' / ')}`);
+        assert.deepEqual(wrong, [], `seed ${Seed}, action ${i}: ${script.slice(-10).join(' / ')}`);
+        dumps.push(await dump(page));
     }
+    walk = { script, dumps };
+    t.diagnostic(`seed ${Seed}: ${script.filter((a) => a === 'close').length} message boxes closed in ${Actions} actions`);
     assert.deepEqual(errors, []);
     assert.deepEqual(foreign, []);
     await page.close();
 });
+
+test('the window replaying the walk shows what the page showed after every action',
+    { skip: !existsSync(Probe) && 'no window_walk_probe' }, () => {
+        assert.ok(walk, 'the walk through the page did not finish');
+        const work = mkdtempSync(join(tmpdir(), 'zelmora-walk-'));
+        const scriptFile = join(work, 'walk.txt');
+        const windowFile = join(work, 'window.dump');
+        writeFileSync(scriptFile, walk.script.map((a) => `${a}\n`).join(''));
+        writeFileSync(join(work, 'page.dump'), walk.dumps.map((lines, i) =>
+            [`# ${i} ${i ? walk.script[i - 1] : 'start'}`, ...lines, ''].join('\n')).join(''));
+        execFileSync(Probe, [scriptFile, windowFile], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+            stdio: 'pipe', timeout: 120000 });
+        const blocks = readFileSync(windowFile, 'utf8').split(/^# .*\n/m).slice(1).map((b) => b.split('\n').slice(0, -1));
+        assert.equal(blocks.length, walk.dumps.length, `the window wrote ${blocks.length} dumps (files in ${work})`);
+        walk.dumps.forEach((lines, i) => {
+            const differing = lines.flatMap((line, j) => (blocks[i][j] === line ? []
+                : [`  window: ${blocks[i][j]}\n  page:   ${line}`]));
+            if (blocks[i].length !== lines.length) differing.push(`  ${blocks[i].length} lines in the window, ${lines.length} in the page`);
+            const action = i ? walk.script[i - 1] : 'the start';
+            assert.ok(!differing.length, `seed ${Seed}, action ${i} (${action}), after ${walk.script.slice(Math.max(0, i - 6), Math.max(0, i - 1)).join(' / ')}:\n${differing.join('\n')}\n(files in ${work})`);
+        });
+        // Kept only when they differ.
+        rmSync(work, { recursive: true, force: true });
+    });

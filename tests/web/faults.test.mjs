@@ -1,0 +1,91 @@
+// A fault ends the page's action with the message zelmora-calc gives for the same section:
+// the page has no floating-point status flags of its own, so it names faults by the engine's.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { serve, launch } from './browser.mjs';
+
+const PageDir = process.env.ZELMORA_PAGE_DIR;
+const WebBuild = process.env.ZELMORA_WEB_BUILD;
+const Calc = join(process.env.ZELMORA_DESKTOP_BUILD, 'src', 'zelmora-calc');
+const folder = mkdtempSync(join(tmpdir(), 'zelmora-faults-'));
+const tablePath = join(folder, 'kalbor.klb');
+
+let server;
+let browser;
+let table;
+
+// INP 200 made the worked example's profile (h = 20, b = 10, a = 30, ix = 2000, iy = 150), and
+// INP 220 without flange width: its Wy = 2·Iy/B divides by zero.
+function makeTable() {
+    const csv = join(folder, 'faults.csv');
+    const source = readFileSync(new URL('../../data/profiles.csv', import.meta.url), 'utf8').split('\n');
+    const replace = (prefix, row) => {
+        source[source.findIndex((line) => line.startsWith(prefix))] = row;
+    };
+    replace('INP,200,', 'INP,200,200,100,5,10,5,30,2000,150,');
+    replace('INP,220,', 'INP,220,220,0,5,10,5,30,2000,150,');
+    writeFileSync(csv, source.join('\n'));
+    execFileSync('node', [join(WebBuild, 'tools', 'klb_tool.js'), 'pack', csv, tablePath]);
+    return readFileSync(tablePath);
+}
+
+before(async () => {
+    server = await serve(PageDir);
+    browser = await launch({ serviceWorkers: 'block' });
+    table = makeTable();
+});
+
+after(async () => {
+    await browser?.close();
+    server?.stop();
+});
+
+// The fault zelmora-calc reports for the section its options describe.
+function calcFault(args) {
+    const run = spawnSync(Calc, ['--table', tablePath, ...args], { encoding: 'utf8' });
+    const fault = /the computation failed: (.*)$/m.exec(run.stderr);
+    assert.ok(fault, `zelmora-calc ${args.join(' ')} did not fault: ${run.stderr}`);
+    return fault[1];
+}
+
+async function enter(page, box, value) {
+    await page.click(`#${box}`);
+    await page.fill(`#${box}`, value);
+    await page.press(`#${box}`, 'Enter');
+}
+
+const Cases = [
+    { name: 'a profile of no width: division by zero', calc: ['INP', '220'],
+        message: 'Floating point division by zero',
+        act: (page) => page.selectOption('#ProfilNumber', '220') },
+    { name: 'a cover plate held clear at 1e200 cm: overflow', calc: ['INP', '200', '--top', '20x1.5', '--plate-dist=1e200'],
+        message: 'Floating point overflow',
+        act: async (page) => {
+            await page.selectOption('#ProfilNumber', '200');
+            await page.click('#HorPlates');
+            await page.click('#HorPlatesBot');
+            await enter(page, 'HorBBox', '20');
+            await enter(page, 'HorTBox', '1.5');
+            await enter(page, 'HorDBox', '1e200');
+        } },
+];
+
+test('a fault shows the message zelmora-calc gives for the same section', async () => {
+    for (const c of Cases) {
+        const expected = calcFault(c.calc);
+        assert.equal(expected, c.message, c.name);
+        const page = await browser.context.newPage();
+        await page.route('**/kalbor.klb', (route) => route.fulfill({ body: table }));
+        await page.goto(`${server.origin}/`);
+        await page.waitForSelector('body.ready');
+        await c.act(page);
+        const shown = await page.$eval('#MessageDialog', (d) => ({ open: d.open, text: d.querySelector('.message').textContent }));
+        assert.deepEqual(shown, { open: true, text: expected }, c.name);
+        await page.close();
+    }
+});
