@@ -7,6 +7,7 @@ import argparse
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -25,24 +26,26 @@ def subset(font, out, text):
                     "--no-hinting", "--desubroutinize"], check=True)
 
 
-def replace_once(text, old, new, where):
-    if text.count(old) != 1:
-        sys.exit(f"assemble.py: '{old}' is not in {where} once")
-    return text.replace(old, new)
-
-
-def bundle_script(source, out):
-    """The page's script as one file, for fewer requests before the first paint: the layout
-    and the engine's loader (which stays a file of its own for the batch worker) put in
-    place of their imports."""
-    with open(os.path.join(out, "layout.js"), encoding="utf-8") as f:
-        layout = replace_once(f.read(), "export const Layout", "const Layout", "layout.js")
-    with open(os.path.join(out, "zelmora.js"), encoding="utf-8") as f:
-        engine = replace_once(f.read(), "export default ZelmoraModule;", "", "zelmora.js")
+def bundle_script(source, out, start_state):
+    """The page's script as one file, for fewer requests before the first paint: the
+    modules it imports put in place of their imports. The engine's loader stays a file of
+    its own, which the script and the batch worker load when they need it."""
+    modules = {
+        "layout.js": os.path.join(out, "layout.js"),
+        "engine_changes.mjs": os.path.join(source, "engine_changes.mjs"),
+        "start_state.js": start_state,
+    }
     with open(os.path.join(source, "main.js"), encoding="utf-8") as f:
         script = f.read()
-    script = replace_once(script, "import { Layout } from './layout.js';\n", layout + "\n", "main.js")
-    script = replace_once(script, "import ZelmoraModule from './zelmora.js';\n", engine + "\n", "main.js")
+
+    def inline(match):
+        with open(modules[match.group(1)], encoding="utf-8") as f:
+            return re.sub(r"^export ", "", f.read(), flags=re.MULTILINE)
+
+    script, count = re.subn(r"^import \{[^}]*\} from '\./([\w.]+)';\n", inline, script,
+                            flags=re.MULTILINE)
+    if count != len(modules):
+        sys.exit(f"assemble.py: main.js imports {count} modules, not {len(modules)}")
     with open(os.path.join(out, "main.js"), "w", encoding="utf-8") as f:
         f.write(script)
     os.remove(os.path.join(out, "layout.js"))
@@ -56,6 +59,8 @@ def main():
     parser.add_argument("--icons", required=True)
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--out", required=True)
+    # The window's start, recorded with the engine (start_state.mjs).
+    parser.add_argument("--start-state", required=True)
     # The core's files whose Persian words and symbols the page shows from the engine.
     parser.add_argument("--wording", nargs="*", default=[])
     args = parser.parse_args()
@@ -65,7 +70,7 @@ def main():
     ui_layout.main(args.ui, os.path.join(out, "layout.js"))
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(args.source, name), os.path.join(out, name))
-    bundle_script(args.source, out)
+    bundle_script(args.source, out, args.start_state)
     shutil.copyfile(args.table, os.path.join(out, "kalbor.klb"))
     shutil.copyfile(os.path.join(args.icons, "zelmora.svg"), os.path.join(out, "icon.svg"))
     for size in (64, 256):

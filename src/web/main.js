@@ -3,12 +3,8 @@
 // Nothing here computes, formats or decides what a handler does.
 
 import { Layout } from './layout.js';
-import ZelmoraModule from './zelmora.js';
-
-// The engine's enums (panel/panel_controls.h, panel/panel_engine.h), by position.
-const Change = { Enabled: 0, Checked: 1, Text: 2, Items: 3, Choice: 4, Results: 5, Drawing: 6 };
-const OptionNames = ['HorPlates', 'HorPlatesTop', 'HorPlatesBot', 'VerPlates'];
-const BoxNames = ['DistEditBox', 'HorBBox', 'HorTBox', 'HorDBox', 'VerHBox', 'VerTBox', 'VerDBox'];
+import { Change, OptionNames, BoxNames, readControlNames, readChange } from './engine_changes.mjs';
+import { StartState } from './start_state.js';
 const ResultNames = [
     ['ProfilH', null], ['ProfilB', null], ['ProfilA', 'PowA'], ['ProfilIx', 'PowIx'],
     ['ProfilIy', 'PowIy'], ['ProfilWx', 'PowWx'], ['ProfilWy', 'PowWy'],
@@ -210,11 +206,16 @@ function fitToViewport() {
 // ---- Showing what the engine changed ----------------------------------------------------
 
 function onControlChanged(control, change) {
+    showChange(control, change, readChange(M, control, controlNames[control], change));
+}
+
+// Shows one change's value (engine_changes.mjs), from the engine or from the start recorded.
+function showChange(control, change, value) {
     const name = controlNames[control];
     const element = controls.get(name);
     switch (change) {
         case Change.Enabled: {
-            const enabled = M._zp_enabled(control) !== 0;
+            const enabled = value;
             // A focused control that is disabled hands the focus on, as a window's does.
             if (!enabled && element === document.activeElement) {
                 const next = nextInTabOrder(element, 1);
@@ -228,48 +229,44 @@ function onControlChanged(control, change) {
         }
         case Change.Checked:
             if (name === 'DoubleButton' || name === 'SingleButton') {
-                const isDouble = M._zp_is_double() !== 0;
+                const isDouble = value.double;
                 const moved = controls.get('DoubleButton').checked !== isDouble;
                 controls.get('DoubleButton').checked = isDouble;
                 controls.get('SingleButton').checked = !isDouble;
                 if (moved) radioTabStop = null;
             } else {
-                element.checked = M._zp_checked(OptionNames.indexOf(name)) !== 0;
+                element.checked = value;
             }
             break;
         case Change.Text: {
             // As the window's boxes: new text, even the same, leaves the cursor at its end.
-            element.value = text(M._zp_box_text(BoxNames.indexOf(name)));
+            element.value = value;
             element.setSelectionRange(element.value.length, element.value.length);
             break;
         }
         case Change.Items: {
             const list = controls.get('ProfilNumber');
             list.length = 0;
-            const count = M._zp_size_count();
-            for (let i = 0; i < count; ++i) {
-                const size = String(M._zp_size_item(i));
-                list.add(new Option(size, size));
-            }
+            for (const size of value) list.add(new Option(size, size));
             break;
         }
         case Change.Choice:
-            element.selectedIndex = name === 'ProfilType' ? M._zp_series_position() : M._zp_size_position();
+            element.selectedIndex = value;
             break;
         case Change.Results:
-            showResults();
+            showResults(value);
             break;
         case Change.Drawing:
-            showDrawing();
+            showDrawing(value);
             break;
     }
 }
 
-function showResults() {
+function showResults(texts) {
     // All texts first, then the widths: one layout for the seven labels, not seven.
     const labels = ResultNames.map(([resultName, exponentName], i) => {
         const result = controls.get(resultName);
-        result.textContent = text(M._zp_result(i));
+        result.textContent = texts[i];
         return [result, exponentName && controls.get(exponentName)];
     });
     for (const [result, exponent] of labels) {
@@ -277,11 +274,15 @@ function showResults() {
     }
 }
 
-function showDrawing() {
+// The lines drawn now, x1, y1, x2, y2 in turn, kept for drawing anew at another scale.
+let shownLines = [];
+
+function showDrawing({ zoom: [minimum, maximum, position], lines }) {
     const zoom = controls.get('Zoom');
-    zoom.min = M._zp_zoom(0);
-    zoom.max = M._zp_zoom(1);
-    zoom.value = M._zp_zoom(2);
+    zoom.min = minimum;
+    zoom.max = maximum;
+    zoom.value = position;
+    shownLines = lines;
     drawLines();
 }
 
@@ -291,7 +292,7 @@ function showDrawing() {
 let canvasScale = 1;
 
 function drawLines() {
-    if (!M || !canvas) return;
+    if (!canvas) return;
     const ratio = (window.devicePixelRatio || 1) * canvasScale;
     const width = Math.max(1, Math.round(Area.width * ratio));
     const height = Math.max(1, Math.round(Area.height * ratio));
@@ -304,12 +305,10 @@ function drawLines() {
     const g = canvas.getContext('2d');
     g.fillStyle = '#000';
     g.fillRect(0, 0, width, height);
-    if (!M._zp_table_open()) return;
     g.fillStyle = '#fff';
-    const count = M._zp_line_count();
-    const lines = M.HEAP32.subarray(M._zp_lines() >> 2, (M._zp_lines() >> 2) + count * 4);
-    for (let i = 0; i < count; ++i) {
-        const [x1, y1, x2, y2] = lines.subarray(i * 4, i * 4 + 4);
+    const lines = shownLines;
+    for (let i = 0; i + 3 < lines.length; i += 4) {
+        const x1 = lines[i], y1 = lines[i + 1], x2 = lines[i + 2], y2 = lines[i + 3];
         if (x1 === x2 && y1 === y2) continue; // a line of no length draws nothing
         const left = Math.min(x1, x2) - Area.left, right = Math.max(x1, x2) - Area.left + 1;
         const top = Math.min(y1, y2) - Area.top, bottom = Math.max(y1, y2) - Area.top + 1;
@@ -806,32 +805,53 @@ function closeMenu() {
 
 // ---- Start ---------------------------------------------------------------------------------
 
-async function start() {
+// The engine and its table, asked for at once.
+function loadEngine() {
     const table = fetch('kalbor.klb').then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
+    const module = import('./zelmora.js')
+        .then(({ default: ZelmoraModule }) => ZelmoraModule({ onControlChanged: (c, ch) => onControlChanged(c, ch) }));
+    return Promise.all([module, table]);
+}
+
+async function start() {
+    const engine = loadEngine();
     // The results' exponents are placed after their text: the faces must be there first.
-    const faces = Promise.all(['11px "Zelmora DejaVu Sans Condensed"', '16px "Zelmora Carlito"']
+    await Promise.all(['11px "Zelmora DejaVu Sans Condensed"', '16px "Zelmora Carlito"']
         .map((face) => document.fonts.load(face))).catch(() => {});
-    M = await ZelmoraModule({ onControlChanged: (c, ch) => onControlChanged(c, ch) });
-    const bytes = await table;
-    await faces;
-    if (bytes) M.FS.writeFile('kalbor.klb', new Uint8Array(bytes));
-    controlNames = Array.from({ length: M._zp_control_count() }, (_, i) => text(M._zp_control_name(i)));
+    // The first paint shows the window as it starts, recorded with the same engine when the
+    // page was built, while the engine itself still loads; until it is here the form takes
+    // no input.
+    controlNames = StartState.controlNames;
     buildForm();
-    connectControls();
-    buildMenu();
+    form.inert = true;
+    for (const [control, change, value] of StartState.changes) showChange(control, change, value);
     fitToViewport();
     window.addEventListener('resize', fitToViewport);
+    // The first paint with the results and the drawing, for the benchmark.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
+
+    const [module, bytes] = await engine;
+    M = module;
+    if (bytes) M.FS.writeFile('kalbor.klb', new Uint8Array(bytes));
+    controlNames = readControlNames(M);
+    // The engine starts the window from its layout, as the window does, whatever table it
+    // found: the form is built anew in the same task, so nothing in between is painted.
+    form.replaceChildren();
+    controls.clear();
+    shownLines = [];
+    buildForm();
+    fitToViewport();
+    connectControls();
+    buildMenu();
+    form.inert = false;
     // The window shows its message before the panel is disabled.
     if (!bytes) showMessage("Can't open 'kalbor.klb'", 'Error');
     M._zp_start();
     afterAction();
-    drawLines();
     // The window starts with the focus on its first Tab stop.
     const first = nextInTabOrder(null, 1);
     if (first && !document.getElementById('MessageDialog').open) focusByKey(first);
     document.body.classList.add('ready');
-    // The first paint with the results and the drawing, for the benchmark.
-    requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
         navigator.serviceWorker.register('sw.js').catch(() => {});
     // The manifest is for installing the page: it need not hold up the first paint.

@@ -261,3 +261,34 @@ test('a phone screen shows every control, reachable, nothing cut; nothing leaves
         await phone.close();
     }
 });
+
+test('the first paint is the window as it starts, before the engine is there, and takes no input', async () => {
+    const page = await browser.context.newPage();
+    let releaseEngine;
+    const engineHeld = new Promise((resolve) => { releaseEngine = resolve; });
+    await page.route('**/zelmora.wasm', async (route) => {
+        await engineHeld;
+        await route.continue();
+    });
+    // Everything the form shows, from the page's elements alone, and the drawing's pixels.
+    const shown = () => page.evaluate(() => {
+        const form = document.getElementById('TForm1');
+        const state = [...form.querySelectorAll('[id]')].map((e) => [e.id, e.disabled ?? null,
+            e.getAttribute('aria-disabled'), e.textContent, e.value ?? null, e.checked ?? null,
+            e.min ?? null, e.max ?? null, e.options ? [...e.options].map((o) => o.text).join(' ') : null]);
+        return { state, drawing: document.getElementById('PaintBox').toDataURL() };
+    });
+    await page.goto(`${server.origin}/`);
+    await page.waitForFunction(() => performance.getEntriesByName('zelmora-first-paint').length > 0);
+    const first = await shown();
+    assert.equal(await page.evaluate(() => document.body.classList.contains('ready')), false);
+    assert.ok(first.state.find(([id]) => id === 'ProfilH')[3].startsWith('H='), 'the results are shown');
+    // A click before the engine is there changes nothing.
+    await page.click('#HorPlates', { force: true, timeout: 2000 }).catch(() => {});
+    assert.deepEqual(await shown(), first);
+
+    releaseEngine();
+    await page.waitForSelector('body.ready');
+    assert.deepEqual(await shown(), first);
+    await page.close();
+});
