@@ -814,7 +814,6 @@ function loadEngine() {
 }
 
 async function start() {
-    const engine = loadEngine();
     // The results' exponents are placed after their text: the faces must be there first.
     await Promise.all(['11px "Zelmora DejaVu Sans Condensed"', '16px "Zelmora Carlito"']
         .map((face) => document.fonts.load(face))).catch(() => {});
@@ -827,10 +826,13 @@ async function start() {
     for (const [control, change, value] of StartState.changes) showChange(control, change, value);
     fitToViewport();
     window.addEventListener('resize', fitToViewport);
+    // The engine is asked for once this is painted, so that its loading does not hold up
+    // the paint.
+    await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
     // The first paint with the results and the drawing, for the benchmark.
-    requestAnimationFrame(() => setTimeout(() => performance.mark('zelmora-first-paint'), 0));
+    performance.mark('zelmora-first-paint');
 
-    const [module, bytes] = await engine;
+    const [module, bytes] = await loadEngine();
     M = module;
     if (bytes) M.FS.writeFile('kalbor.klb', new Uint8Array(bytes));
     controlNames = readControlNames(M);
