@@ -1,20 +1,8 @@
-#include "../section/worked_example.h"
+#include "../report/worked_report.h"
 #include "outputs/section_svg.h"
-#include "report/section_report.h"
 
 #include <gtest/gtest.h>
 #include <string>
-
-namespace {
-
-SectionReport IpeReport(const SectionSetup& setup) {
-    SectionState state;
-    ApplySetup(setup, state);
-    (void)ComputeSection(state, setup.IsDouble);
-    return MakeSectionReport(state, setup.IsDouble, { "IPE", 200 }, "kalbor.klb");
-}
-
-} // namespace
 
 // The page's calculation sheet shows this text as it is, so it is held to the byte: y turned
 // down, the fillets as arcs of their radius, the axes at the centroid, the dimensions outside
@@ -22,7 +10,7 @@ SectionReport IpeReport(const SectionSetup& setup) {
 TEST(SectionSvg, TheWorkedProfileToTheByte) {
     SectionSetup setup;
     setup.Profil.R = 1.2;
-    EXPECT_EQ(SectionSvg(IpeReport(setup)),
+    EXPECT_EQ(SectionSvg(ReportOf(setup)),
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-9.192 -11.792 15.984 "
         "25.983999999999998\" class=\"section\">\n"
         "<path class=\"profile\" d=\"M-5 10 L 5 10 L 5 9 L 1.45 9 A1.2 1.2 0 0 0 0.25 7.8 "
@@ -41,8 +29,8 @@ TEST(SectionSvg, TheWorkedProfileToTheByte) {
 
 // A plate is a path of its own after the profiles, and its dimension names width × thickness.
 TEST(SectionSvg, PlatesAndTheirSizes) {
-    const std::string svg = SectionSvg(
-        IpeReport({ .HorPlateFlags = HorTopOnly, .HorPlateB = 12, .HorPlateT = 1.25 }));
+    const std::string svg
+        = SectionSvg(ReportOf({ .HorPlateFlags = HorTopOnly, .HorPlateB = 12, .HorPlateT = 1.25 }));
     const std::size_t profile = svg.find("<path class=\"profile\"");
     const std::size_t plate = svg.find("<path class=\"plate\"");
     ASSERT_NE(plate, std::string::npos);
@@ -52,7 +40,7 @@ TEST(SectionSvg, PlatesAndTheirSizes) {
 }
 
 TEST(SectionSvg, NothingForAFault) {
-    SectionReport report = IpeReport({});
+    SectionReport report = ReportOf({});
     report.Fault = ArithmeticFault::Overflow;
     EXPECT_EQ(SectionSvg(report), "");
 }
