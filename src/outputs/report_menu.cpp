@@ -8,6 +8,7 @@
 #include "details/details_window.h"
 #include "outputs/calculation_sheet.h"
 #include "outputs/dialog_translation.h"
+#include "outputs/menu_captions.h"
 #include "outputs/results_clipboard.h"
 #include "outputs/save_dialog.h"
 #include "outputs/section_dxf.h"
@@ -24,14 +25,6 @@
 #include <QPainter>
 
 namespace {
-
-// The captions exactly as the users know them.
-const char* const DetailsCaption = "جزئيات محاسبات";
-const char* const ColumnCheckCaption = "كنترل ستون فشاري...";
-const char* const CopyCaption = "كپي نتايج";
-const char* const SaveSheetCaption = "ذخيره برگه محاسبات (PDF)...";
-const char* const PrintSheetCaption = "چاپ برگه محاسبات...";
-const char* const SaveDxfCaption = "ذخيره نقشه مقطع (DXF)...";
 
 QAction* AddEntry(TForm1& form, const char* caption, const QKeySequence& keys) {
     auto* action = new QAction(QString::fromUtf8(caption), &form);
@@ -55,12 +48,12 @@ QString WithSuffix(QString path, const QString& suffix) {
 
 ReportMenu::ReportMenu(TForm1& form)
     : QObject(&form)
-    , DetailsAction(AddEntry(form, DetailsCaption, {}))
-    , ColumnCheckAction(AddEntry(form, ColumnCheckCaption, {}))
-    , CopyAction(AddEntry(form, CopyCaption, QKeySequence::Copy))
-    , SaveSheetAction(AddEntry(form, SaveSheetCaption, QKeySequence::Save))
-    , PrintSheetAction(AddEntry(form, PrintSheetCaption, QKeySequence::Print))
-    , SaveDxfAction(AddEntry(form, SaveDxfCaption, {}))
+    , DetailsAction(AddEntry(form, MenuCaptions::Details, {}))
+    , ColumnCheckAction(AddEntry(form, MenuCaptions::ColumnCheck, {}))
+    , CopyAction(AddEntry(form, MenuCaptions::Copy, QKeySequence::Copy))
+    , SaveSheetAction(AddEntry(form, MenuCaptions::SaveSheet, QKeySequence::Save))
+    , PrintSheetAction(AddEntry(form, MenuCaptions::PrintSheet, QKeySequence::Print))
+    , SaveDxfAction(AddEntry(form, MenuCaptions::SaveDxf, {}))
     , form_(form) {
     setObjectName(QStringLiteral("ReportMenu"));
 
@@ -243,8 +236,8 @@ QString ReportMenu::AskFileName(const char* title, const QString& filter, const 
 void ReportMenu::AskAndSaveSheet() {
     if (!HasResults("No calculation sheet"))
         return;
-    const QString path
-        = AskFileName(SaveSheetCaption, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = AskFileName(
+        MenuCaptions::SaveSheet, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty())
         SaveSheet(path);
 }
@@ -262,7 +255,7 @@ void ReportMenu::AskAndSaveDxf() {
     if (!HasResults("No drawing"))
         return;
     const QString path
-        = AskFileName(SaveDxfCaption, QStringLiteral("DXF (*.dxf)"), QStringLiteral("dxf"));
+        = AskFileName(MenuCaptions::SaveDxf, QStringLiteral("DXF (*.dxf)"), QStringLiteral("dxf"));
     if (!path.isEmpty())
         SaveDxf(path);
 }

@@ -32,7 +32,7 @@ std::string OutlinePath(const Outline& outline) {
             Point(d, from.X, from.Y);
         }
         if (from.Bulge == 0) {
-            d += " L";
+            d += " L ";
         } else {
             const double chord = std::hypot(to.X - from.X, to.Y - from.Y);
             const double radius
@@ -45,12 +45,26 @@ std::string OutlinePath(const Outline& outline) {
             d += std::abs(from.Bulge) > 1 ? " 0 1 " : " 0 0 ";
             d += from.Bulge > 0 ? "1 " : "0 ";
         }
-        if (from.Bulge == 0)
-            d += ' ';
         Point(d, to.X, to.Y);
     }
     d += " Z";
     return d;
+}
+
+// A straight line of a path's data, after the lines before it.
+void Line(std::string& d, const PointCm& from, const PointCm& to) {
+    d += d.empty() ? "M" : " M";
+    Point(d, from.X, from.Y);
+    d += " L";
+    Point(d, to.X, to.Y);
+}
+
+void AppendPath(std::string& svg, const char* kind, const std::string& d) {
+    svg += "<path class=\"";
+    svg += kind;
+    svg += "\" d=\"";
+    svg += d;
+    svg += "\"/>\n";
 }
 
 } // namespace
@@ -70,42 +84,27 @@ std::string SectionSvg(const SectionReport& report) {
     svg += ' ';
     Append(svg, top - bottom + 2 * margin);
     svg += "\" class=\"section\">\n";
-    for (const Outline& outline : g.Outlines) {
-        svg += "<path class=\"";
-        svg += outline.Kind == PartKind::Profile ? "profile" : "plate";
-        svg += "\" d=\"";
-        svg += OutlinePath(outline);
-        svg += "\"/>\n";
-    }
+    for (const Outline& outline : g.Outlines)
+        AppendPath(
+            svg, outline.Kind == PartKind::Profile ? "profile" : "plate", OutlinePath(outline));
     const double arm = margin / 3;
-    svg += "<path class=\"axes\" d=\"M";
-    Point(svg, g.Centroid.X - arm, g.Centroid.Y);
-    svg += " L";
-    Point(svg, g.Centroid.X + arm, g.Centroid.Y);
-    svg += " M";
-    Point(svg, g.Centroid.X, g.Centroid.Y - arm);
-    svg += " L";
-    Point(svg, g.Centroid.X, g.Centroid.Y + arm);
-    svg += "\"/>\n";
+    const PointCm& c = g.Centroid;
+    std::string axes;
+    Line(axes, { c.X - arm, c.Y }, { c.X + arm, c.Y });
+    Line(axes, { c.X, c.Y - arm }, { c.X, c.Y + arm });
+    AppendPath(svg, "axes", axes);
     for (const DimensionLine& d : g.Dimensions) {
         const auto at = [&d](double along, double across) {
             return d.Horizontal ? PointCm { along, across } : PointCm { across, along };
         };
         const PointCm a = at(d.From, d.Offset), b = at(d.To, d.Offset);
         const PointCm a0 = at(d.From, d.Base), b0 = at(d.To, d.Base);
-        svg += "<path class=\"dimension\" d=\"M";
-        Point(svg, a.X, a.Y);
-        svg += " L";
-        Point(svg, b.X, b.Y);
-        svg += " M";
-        Point(svg, a0.X, a0.Y);
-        svg += " L";
-        Point(svg, a.X, a.Y);
-        svg += " M";
-        Point(svg, b0.X, b0.Y);
-        svg += " L";
-        Point(svg, b.X, b.Y);
-        svg += "\"/>\n";
+        // The dimension line, then the extension line from each end's base.
+        std::string lines;
+        Line(lines, a, b);
+        Line(lines, a0, a);
+        Line(lines, b0, b);
+        AppendPath(svg, "dimension", lines);
         const PointCm mid = at((d.From + d.To) / 2, d.Offset);
         svg += "<text x=\"";
         Append(svg, mid.X);

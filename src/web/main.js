@@ -14,16 +14,6 @@ const Area = { left: 261, top: 11, width: 320, height: 300 };
 // The zoom bar's steps: its single step, and a click in the track (app/main_window.cpp).
 const ZoomSingleStep = 5;
 const ZoomLargeStep = 30;
-const MenuCaptions = {
-    details: 'جزئيات محاسبات',
-    columnCheck: 'كنترل ستون فشاري...',
-    copy: 'كپي نتايج',
-    save: 'ذخيره برگه محاسبات (PDF)...',
-    print: 'چاپ برگه محاسبات...',
-    dxf: 'ذخيره نقشه مقطع (DXF)...',
-    batchJson: 'محاسبه دسته‌اي از فايل CSV (JSON Lines)...',
-    batchCsv: 'محاسبه دسته‌اي از فايل CSV (CSV)...',
-};
 
 let M = null; // the engine's module
 const controls = new Map(); // control name -> element
@@ -720,6 +710,8 @@ function runBatch(csv) {
 
 function buildMenu() {
     const menu = document.getElementById('ReportMenu');
+    const captions = Object.fromEntries(text(M._zp_menu_captions()).replace(/\n$/, '').split('\n')
+        .map((line) => line.split('\t')));
     const entries = [
         ['details', openDetails, ''], ['columnCheck', openColumnCheck, ''], null,
         ['copy', copyResults, 'Ctrl+C'], null,
@@ -739,7 +731,7 @@ function buildMenu() {
         item.id = `Menu-${key}`;
         item.dataset.needsSection = key.startsWith('batch') ? '' : 'yes';
         item.innerHTML = '<span class="caption"></span><span class="keys"></span>';
-        item.querySelector('.caption').textContent = MenuCaptions[key];
+        item.querySelector('.caption').textContent = captions[key];
         item.querySelector('.keys').textContent = shortcut;
         item.addEventListener('click', () => {
             closeMenu();

@@ -16,6 +16,7 @@
 #include "design/column_check_text_fa.h"
 #include "details/details_html.h"
 #include "outputs/column_check_quantities.h"
+#include "outputs/menu_captions.h"
 #include "outputs/report_quantities.h"
 #include "outputs/section_dxf.h"
 #include "outputs/section_file_name.h"
@@ -30,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Hands one control change to the page's script at once, as the window shows it.
@@ -342,6 +344,29 @@ EMSCRIPTEN_KEEPALIVE const char* zp_report_fault() {
 // Writes the DXF file to path in the page's file system; the error text, or empty.
 EMSCRIPTEN_KEEPALIVE const char* zp_write_dxf(const char* path) {
     return Give(WriteSectionDxf(Report(), path));
+}
+
+// The report menu's captions, one a line: the entry's key (the page's Menu-<key>), a tab and
+// the caption.
+EMSCRIPTEN_KEEPALIVE const char* zp_menu_captions() {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 8> Entries { {
+        { "details", MenuCaptions::Details },
+        { "columnCheck", MenuCaptions::ColumnCheck },
+        { "copy", MenuCaptions::Copy },
+        { "save", MenuCaptions::SaveSheet },
+        { "print", MenuCaptions::PrintSheet },
+        { "dxf", MenuCaptions::SaveDxf },
+        { "batchJson", MenuCaptions::BatchJsonLines },
+        { "batchCsv", MenuCaptions::BatchCsv },
+    } };
+    std::string lines;
+    for (const auto& [key, caption] : Entries) {
+        lines += key;
+        lines += '\t';
+        lines += caption;
+        lines += '\n';
+    }
+    return Give(lines);
 }
 
 // The column check. Its captions, one a line: the title; then each input in the check

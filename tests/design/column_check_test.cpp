@@ -1,4 +1,4 @@
-#include "../section/worked_example.h"
+#include "../report/worked_report.h"
 #include "design/column_check.h"
 #include "design/column_check_text.h"
 
@@ -9,14 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The report of the state the window leaves after its computation of setup.
-SectionReport ReportOf(const SectionSetup& setup) {
-    SectionState state;
-    ApplySetup(setup, state);
-    (void)ComputeSection(state, setup.IsDouble);
-    return MakeSectionReport(state, setup.IsDouble, { "IPE", 200 }, "kalbor.klb");
-}
 
 ColumnCheckInput Lengths(double klx, double kly, double fy = 240) {
     ColumnCheckInput input;

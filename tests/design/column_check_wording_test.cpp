@@ -1,4 +1,4 @@
-#include "../section/worked_example.h"
+#include "../report/worked_report.h"
 #include "design/column_check_html.h"
 #include "design/column_check_rows.h"
 #include "design/column_check_text_fa.h"
@@ -20,13 +20,6 @@ bool HasPersianLetterForms(const std::string& text) {
 
 bool HasArabicLetters(const std::string& text) {
     return text.find_first_of("\xd8\xd9\xda\xdb") != std::string::npos;
-}
-
-SectionReport ReportOf(const SectionSetup& setup) {
-    SectionState state;
-    ApplySetup(setup, state);
-    (void)ComputeSection(state, setup.IsDouble);
-    return MakeSectionReport(state, setup.IsDouble, { "IPE", 200 }, "kalbor.klb");
 }
 
 template <typename Enum>

@@ -1,4 +1,4 @@
-#include "../section/worked_example.h"
+#include "../report/worked_report.h"
 #include "outputs/section_geometry.h"
 #include "outputs/sheet_number.h"
 #include "report/section_report.h"
@@ -6,17 +6,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
-
-namespace {
-
-SectionReport ReportOf(const SectionSetup& setup, const char* series = "INP") {
-    SectionState state;
-    ApplySetup(setup, state);
-    (void)ComputeSection(state, setup.IsDouble);
-    return MakeSectionReport(state, setup.IsDouble, { series, 200 }, "kalbor.klb");
-}
-
-} // namespace
 
 // Each profile is the report's true outline where the report puts it; when the profile's
 // sizes make no outline (fillets taller than the web), the window's twelve corners.
@@ -68,7 +57,7 @@ TEST(SectionGeometry, ProfilesAreTheirTrueOutlines) {
 TEST(SectionGeometry, SpansTheWindowsOverallSizes) {
     for (const SectionCase& example : WorkedExample) {
         SCOPED_TRACE(example.Name);
-        const SectionReport report = ReportOf(example.Setup);
+        const SectionReport report = ReportOf(example.Setup, "INP");
         const auto geometry = SectionGeometryOf(report);
         ASSERT_TRUE(geometry);
         ASSERT_EQ(geometry->Outlines.size(), report.Parts.size());
@@ -101,13 +90,14 @@ TEST(SectionGeometry, SpansTheWindowsOverallSizes) {
 }
 
 TEST(SectionGeometry, PlateDimensionsNameWidthAndThickness) {
-    const auto geometry = SectionGeometryOf(ReportOf({ .HorPlateFlags = HorTopOnly,
+    const SectionSetup setup { .HorPlateFlags = HorTopOnly,
         .HorPlateB = 12,
         .HorPlateT = 1.25,
         .VerPlateOn = 1,
         .VerPlateH = 25,
         .VerPlateT = 1,
-        .LastPlateEdited = 1 }));
+        .LastPlateEdited = 1 };
+    const auto geometry = SectionGeometryOf(ReportOf(setup, "INP"));
     ASSERT_TRUE(geometry);
     std::vector<std::string> centimetres;
     std::vector<std::string> millimetres;
@@ -122,7 +112,7 @@ TEST(SectionGeometry, PlateDimensionsNameWidthAndThickness) {
 }
 
 TEST(SectionGeometry, NoneForAFault) {
-    SectionReport report = ReportOf({});
+    SectionReport report = ReportOf({}, "INP");
     report.Fault = ArithmeticFault::Overflow;
     EXPECT_FALSE(SectionGeometryOf(report));
     EXPECT_FALSE(SectionGeometryOf(SectionReport {}));

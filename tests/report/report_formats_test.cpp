@@ -1,4 +1,4 @@
-#include "../section/worked_example.h"
+#include "../report/worked_report.h"
 #include "report/report_formats.h"
 
 #include <algorithm>
@@ -11,13 +11,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json; // keeps the keys in their written order
-
-SectionReport ReportOf(const SectionSetup& setup, std::string_view table = "kalbor.klb") {
-    SectionState state;
-    ApplySetup(setup, state);
-    (void)ComputeSection(state, setup.IsDouble);
-    return MakeSectionReport(state, setup.IsDouble, { "IPE", 200 }, table);
-}
 
 // Double, e = 16, one top plate 30 x 1: every group of keys filled, one note.
 const SectionSetup DoubleTopPlate = WorkedExample[5].Setup;
@@ -178,7 +171,7 @@ TEST(ReportJson, FaultedReportIsAnErrorRecord) {
 
 TEST(ReportJson, StringsAreEscaped) {
     const std::string table = "my \"tables\"\\2024\n\t.klb";
-    const SectionReport report = ReportOf(SingleTopAndSides, table);
+    const SectionReport report = ReportOf(SingleTopAndSides, "IPE", table);
     const std::string text = ReportJson(report);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     const Json j = Json::parse(text);
@@ -192,7 +185,7 @@ TEST(ReportJson, StringsAreEscaped) {
 }
 
 TEST(ReportJson, TableNameThatIsNotUtf8) {
-    const Json j = Json::parse(ReportJson(ReportOf({}, "tab\xff.klb")));
+    const Json j = Json::parse(ReportJson(ReportOf({}, "IPE", "tab\xff.klb")));
     EXPECT_EQ(j["table"], "tab\xef\xbf\xbd.klb");
 }
 
@@ -258,7 +251,7 @@ TEST(ReportCsv, HeaderAndRowsAgree) {
 }
 
 TEST(ReportCsv, QuotesWhereNeeded) {
-    const SectionReport report = ReportOf({}, "my \"tables\", 2024.klb");
+    const SectionReport report = ReportOf({}, "IPE", "my \"tables\", 2024.klb");
     const std::string text = CsvRow(report);
     EXPECT_NE(text.find(",\"my \"\"tables\"\", 2024.klb\","), std::string::npos) << text;
     EXPECT_EQ(SplitCsv(text).size(), 49U);

@@ -1,4 +1,4 @@
-#include "../section/worked_example.h"
+#include "../report/worked_report.h"
 #include "report/section_report.h"
 
 #include <cmath>
@@ -7,14 +7,6 @@
 #include <vector>
 
 namespace {
-
-// The report of the state the window leaves after its computation of setup.
-SectionReport ReportOf(const SectionSetup& setup) {
-    SectionState state;
-    ApplySetup(setup, state);
-    (void)ComputeSection(state, setup.IsDouble);
-    return MakeSectionReport(state, setup.IsDouble, { "IPE", 200 }, "kalbor.klb");
-}
 
 // The notes as the command line words them.
 std::vector<std::string> Texts(const SectionReport& report) {

@@ -2,8 +2,9 @@
 // page's folder served on 127.0.0.1 by Python's http.server.
 
 import { chromium } from 'playwright-core';
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { before, after } from 'node:test';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import net from 'node:net';
@@ -76,4 +77,45 @@ export async function openPage(context, origin, path = '/') {
     await page.goto(origin + path);
     await page.waitForSelector('body.ready');
     return { page, errors, foreign };
+}
+
+// The page's folder served and one browser for all the tests of a file, started before the
+// first and closed after the last; options go to launch, service workers blocked unless
+// they say otherwise. The session's origin and context are set once the tests start, and
+// started(session) runs then: a file's own before hooks start at once, without waiting.
+export function pageSession(options = {}, started = async () => {}) {
+    const session = { origin: null, context: null };
+    let server;
+    let browser;
+    before(async () => {
+        server = await serve(process.env.ZELMORA_PAGE_DIR);
+        browser = await launch({ serviceWorkers: 'block', ...options });
+        session.origin = server.origin;
+        session.context = browser.context;
+        await started(session);
+    });
+    after(async () => {
+        await browser?.close();
+        server?.stop();
+    });
+    return session;
+}
+
+// Types value into an edit box and presses Enter, as a user would.
+export async function enter(page, box, value) {
+    await page.click(`#${box}`);
+    await page.fill(`#${box}`, value);
+    await page.press(`#${box}`, 'Enter');
+}
+
+// The table file packed into folder as kalbor.klb from data/profiles.csv, with the row that
+// starts with each key of rows replaced by its value; its path.
+export function packTable(folder, rows) {
+    const source = readFileSync(new URL('../../data/profiles.csv', import.meta.url), 'utf8').split('\n');
+    for (const [prefix, row] of Object.entries(rows)) source[source.findIndex((line) => line.startsWith(prefix))] = row;
+    const csv = join(folder, 'profiles.csv');
+    writeFileSync(csv, source.join('\n'));
+    const table = join(folder, 'kalbor.klb');
+    execFileSync('node', [join(process.env.ZELMORA_WEB_BUILD, 'tools', 'klb_tool.js'), 'pack', csv, table]);
+    return table;
 }

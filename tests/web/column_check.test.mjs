@@ -2,38 +2,21 @@
 // tables, made by the same module as zelmora-calc's column check, following every action of
 // the page and every input typed, without taking the focus.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
-import { serve, launch, openPage } from './browser.mjs';
+import { pageSession, launch, openPage, enter } from './browser.mjs';
 
 const PageDir = process.env.ZELMORA_PAGE_DIR;
 const Calc = join(process.env.ZELMORA_DESKTOP_BUILD, 'src', 'zelmora-calc');
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serve(PageDir);
-    browser = await launch({ serviceWorkers: 'block' });
-});
-
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const session = pageSession();
 
 // zelmora-calc's column_check object for the same section and inputs.
 function calcCheck(args) {
     const run = spawnSync(Calc, ['--table', 'kalbor.klb', '--format', 'json', ...args], { cwd: PageDir });
     return { status: run.status, check: JSON.parse(run.stdout.toString()).column_check };
-}
-
-async function enter(page, box, value) {
-    await page.click(`#${box}`);
-    await page.fill(`#${box}`, value);
-    await page.press(`#${box}`, 'Enter');
 }
 
 // The menu opens on a right-click anywhere but in an edit box: on the panel's title once the
@@ -122,7 +105,7 @@ const Cases = [
 
 test('the check shows zelmora-calc\'s values for the same section and inputs', async () => {
     for (const c of Cases) {
-        const { page, errors } = await openPage(browser.context, server.origin);
+        const { page, errors } = await openPage(session.context, session.origin);
         await c.section(page);
         await openCheck(page);
         for (const [box, value] of Object.entries(c.inputs)) await enter(page, box, value);
@@ -137,7 +120,7 @@ test('the check shows zelmora-calc\'s values for the same section and inputs', a
 });
 
 test('without both lengths the panel asks for them; a check it cannot make is refused', async () => {
-    const { page, errors } = await openPage(browser.context, server.origin);
+    const { page, errors } = await openPage(session.context, session.origin);
     await page.selectOption('#ProfilType', 'IPB');
     await page.selectOption('#ProfilNumber', '200');
     await page.click('#DoubleButton');
@@ -176,7 +159,7 @@ test('without both lengths the panel asks for them; a check it cannot make is re
 });
 
 test('the panel, the details, the copy and the sheet follow each action and input; the focus stays put', async () => {
-    const { page, errors } = await openPage(browser.context, server.origin);
+    const { page, errors } = await openPage(session.context, session.origin);
     await page.selectOption('#ProfilType', 'IPE');
     await page.selectOption('#ProfilNumber', '300');
     const focusInPanel = () => page.evaluate(() => !!document.activeElement.closest('#ColumnCheck'));
@@ -209,7 +192,7 @@ test('the panel, the details, the copy and the sheet follow each action and inpu
     assertSameCheck(await detailsRows(), next, `IPE ${size} in the details`);
 
     // The copy gains the check's rows after the report's, as the window's does.
-    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
+    await session.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: session.origin });
     await page.keyboard.press('Control+c');
     const copied = (await page.evaluate(() => navigator.clipboard.readText())).split('\n');
     const phi = copied.find((line) => /^phi_Pn\t[0-9.e+-]+\tkN$/.test(line));
@@ -230,7 +213,7 @@ test('the panel, the details, the copy and the sheet follow each action and inpu
 test('on a phone the panel shows every input and its table within the width', async () => {
     const phone = await launch({ viewport: { width: 375, height: 667 }, serviceWorkers: 'block' });
     try {
-        const { page, errors } = await openPage(phone.context, server.origin);
+        const { page, errors } = await openPage(phone.context, session.origin);
         await openCheck(page);
         await enter(page, 'KLxBox', '500');
         await enter(page, 'KLyBox', '500');

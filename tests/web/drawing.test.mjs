@@ -2,15 +2,14 @@
 // for the same section and zoom (the window's drawing area written by window_drawing_probe);
 // at ratio 2 still only black and white, at twice the pixels.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, launch } from './browser.mjs';
+import { pageSession, launch, enter } from './browser.mjs';
 
-const PageDir = process.env.ZELMORA_PAGE_DIR;
 const Probe = join(process.env.ZELMORA_DESKTOP_BUILD, 'tests', 'window_drawing_probe');
 const work = mkdtempSync(join(tmpdir(), 'zelmora-drawing-'));
 
@@ -22,25 +21,8 @@ const Cases = [
     { name: 'INP 300 double with sides, zoomed', steps: ['type:INP', 'size:300', 'double', 'ver:40x1.5', 'zoom:25'] },
 ];
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serve(PageDir);
-    // The window's own size: the page's scale is 1, so a CSS pixel is a device pixel.
-    browser = await launch({ serviceWorkers: 'block', viewport: { width: 592, height: 423 } });
-});
-
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
-
-async function enter(page, box, value) {
-    await page.click(`#${box}`);
-    await page.fill(`#${box}`, value);
-    await page.press(`#${box}`, 'Enter');
-}
+// The window's own size: the page's scale is 1, so a CSS pixel is a device pixel.
+const session = pageSession({ viewport: { width: 592, height: 423 } });
 
 // The probe's steps, done through the page's controls.
 async function play(page, steps) {
@@ -85,9 +67,9 @@ test('the drawing has the window pixels for several sections and zooms', { skip:
     for (const { name, steps } of Cases) {
         const png = join(work, `${name}.png`);
         execFileSync(Probe, [png, ...steps], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'pipe' });
-        const page = await browser.context.newPage();
+        const page = await session.context.newPage();
         await page.route('**/__window.png', (route) => route.fulfill({ body: readFileSync(png), contentType: 'image/png' }));
-        await page.goto(`${server.origin}/`);
+        await page.goto(`${session.origin}/`);
         await page.waitForSelector('body.ready');
         await play(page, steps);
         const masks = await whiteMasks(page);
@@ -103,7 +85,7 @@ test('at device pixel ratio 2 the lines stay sharp', async () => {
         viewport: { width: 592, height: 423 } });
     try {
         const page = await sharp.context.newPage();
-        await page.goto(`${server.origin}/`);
+        await page.goto(`${session.origin}/`);
         await page.waitForSelector('body.ready');
         const { width, grey } = await page.evaluate(() => {
             const canvas = document.getElementById('PaintBox');

@@ -1,48 +1,31 @@
 // A fault ends the page's action with the message zelmora-calc gives for the same section:
 // the page has no floating-point status flags of its own, so it names faults by the engine's.
 
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, launch } from './browser.mjs';
+import { pageSession, enter, packTable } from './browser.mjs';
 
-const PageDir = process.env.ZELMORA_PAGE_DIR;
-const WebBuild = process.env.ZELMORA_WEB_BUILD;
 const Calc = join(process.env.ZELMORA_DESKTOP_BUILD, 'src', 'zelmora-calc');
 const folder = mkdtempSync(join(tmpdir(), 'zelmora-faults-'));
-const tablePath = join(folder, 'kalbor.klb');
 
-let server;
-let browser;
+let tablePath;
 let table;
 
 // INP 200 made the worked example's profile (h = 20, b = 10, a = 30, ix = 2000, iy = 150), and
 // INP 220 without flange width: its Wy = 2·Iy/B divides by zero.
-function makeTable() {
-    const csv = join(folder, 'faults.csv');
-    const source = readFileSync(new URL('../../data/profiles.csv', import.meta.url), 'utf8').split('\n');
-    const replace = (prefix, row) => {
-        source[source.findIndex((line) => line.startsWith(prefix))] = row;
-    };
-    replace('INP,200,', 'INP,200,200,100,5,10,5,30,2000,150,');
-    replace('INP,220,', 'INP,220,220,0,5,10,5,30,2000,150,');
-    writeFileSync(csv, source.join('\n'));
-    execFileSync('node', [join(WebBuild, 'tools', 'klb_tool.js'), 'pack', csv, tablePath]);
-    return readFileSync(tablePath);
-}
+const FaultRows = {
+    'INP,200,': 'INP,200,200,100,5,10,5,30,2000,150,',
+    'INP,220,': 'INP,220,220,0,5,10,5,30,2000,150,',
+};
 
-before(async () => {
-    server = await serve(PageDir);
-    browser = await launch({ serviceWorkers: 'block' });
-    table = makeTable();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.stop();
+const session = pageSession();
+before(() => {
+    tablePath = packTable(folder, FaultRows);
+    table = readFileSync(tablePath);
 });
 
 // The fault zelmora-calc reports for the section its options describe.
@@ -51,12 +34,6 @@ function calcFault(args) {
     const fault = /the computation failed: (.*)$/m.exec(run.stderr);
     assert.ok(fault, `zelmora-calc ${args.join(' ')} did not fault: ${run.stderr}`);
     return fault[1];
-}
-
-async function enter(page, box, value) {
-    await page.click(`#${box}`);
-    await page.fill(`#${box}`, value);
-    await page.press(`#${box}`, 'Enter');
 }
 
 const Cases = [
@@ -79,9 +56,9 @@ test('a fault shows the message zelmora-calc gives for the same section', async 
     for (const c of Cases) {
         const expected = calcFault(c.calc);
         assert.equal(expected, c.message, c.name);
-        const page = await browser.context.newPage();
+        const page = await session.context.newPage();
         await page.route('**/kalbor.klb', (route) => route.fulfill({ body: table }));
-        await page.goto(`${server.origin}/`);
+        await page.goto(`${session.origin}/`);
         await page.waitForSelector('body.ready');
         await c.act(page);
         const shown = await page.$eval('#MessageDialog', (d) => ({ open: d.open, text: d.querySelector('.message').textContent }));

@@ -2,41 +2,24 @@
 // byte what zelmora-calc writes; the details follow each action; copy gives the window's
 // clipboard rows; and the page keeps working offline once loaded.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, launch, openPage } from './browser.mjs';
+import { serve, launch, pageSession, openPage, enter } from './browser.mjs';
 
 const PageDir = process.env.ZELMORA_PAGE_DIR;
 const Calc = join(process.env.ZELMORA_DESKTOP_BUILD, 'src', 'zelmora-calc');
 const work = mkdtempSync(join(tmpdir(), 'zelmora-outputs-'));
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serve(PageDir);
-    browser = await launch({ serviceWorkers: 'block' });
-    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
-});
-
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const session = pageSession({}, ({ context, origin }) =>
+    context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin }));
 
 // zelmora-calc in the page's folder, naming the table as the page does.
 function calc(args) {
     return spawnSync(Calc, ['--table', 'kalbor.klb', ...args], { cwd: PageDir, maxBuffer: 1 << 28 });
-}
-
-async function enter(page, box, value) {
-    await page.click(`#${box}`);
-    await page.fill(`#${box}`, value);
-    await page.press(`#${box}`, 'Enter');
 }
 
 async function menu(page, entry) {
@@ -74,7 +57,7 @@ const Sections = [
 
 test('the DXF download is byte for byte zelmora-calc --dxf', async () => {
     for (const section of Sections) {
-        const { page, errors } = await openPage(browser.context, server.origin);
+        const { page, errors } = await openPage(session.context, session.origin);
         await section.act(page);
         const [download] = await Promise.all([page.waitForEvent('download'), menu(page, 'dxf')]);
         const pagePath = join(work, `${section.name}.page.dxf`);
@@ -107,7 +90,7 @@ test('a batch file gives zelmora-calc --batch output, error records included', a
     for (const [name, content] of files) writeFileSync(join(work, name), content);
     for (const [name] of files) for (const [entry, format] of [['batchJson', 'json'], ['batchCsv', 'csv']]) {
         const input = join(work, name);
-        const { page } = await openPage(browser.context, server.origin);
+        const { page } = await openPage(session.context, session.origin);
         const chooser = page.waitForEvent('filechooser');
         await menu(page, entry);
         const [download] = await Promise.all([page.waitForEvent('download'), (await chooser).setFiles(input)]);
@@ -121,7 +104,7 @@ test('a batch file gives zelmora-calc --batch output, error records included', a
 });
 
 test('the details follow every action and copy gives the report rows', async () => {
-    const { page, errors } = await openPage(browser.context, server.origin);
+    const { page, errors } = await openPage(session.context, session.origin);
     await menu(page, 'details');
     const details = () => page.$eval('#Details .body', (body) => body.textContent);
     assert.match(await details(), /INP/);
@@ -141,7 +124,7 @@ test('the details follow every action and copy gives the report rows', async () 
 });
 
 test('the calculation sheet prints as one A4 page with the true outlines and the report', async () => {
-    const { page, errors } = await openPage(browser.context, server.origin);
+    const { page, errors } = await openPage(session.context, session.origin);
     await Sections[1].act(page);
     await page.evaluate(() => { window.print = () => { window.printed = true; }; });
     await page.keyboard.press('Control+p');

@@ -2,67 +2,40 @@
 // entries, focus and Tab, the message boxes, a phone's screen, and that it neither logs an
 // error nor asks anything of another origin.
 
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, launch, openPage } from './browser.mjs';
+import { pageSession, launch, openPage, enter, packTable } from './browser.mjs';
 
-const PageDir = process.env.ZELMORA_PAGE_DIR;
-const WebBuild = process.env.ZELMORA_WEB_BUILD;
 const Results = ['ProfilH', 'ProfilB', 'ProfilA', 'ProfilIx', 'ProfilIy', 'ProfilWx', 'ProfilWy'];
 
-let server;
-let browser;
 let exampleTable;
 
 // The table with INP 200 made the worked example's profile: h = 20, b = 10, tf = 1, tw = 0.5,
 // a = 30, ix = 2000, iy = 150.
-function makeExampleTable() {
-    const folder = mkdtempSync(join(tmpdir(), 'zelmora-web-'));
-    const csv = join(folder, 'example.csv');
-    const source = readFileSync(new URL('../../data/profiles.csv', import.meta.url), 'utf8').split('\n');
-    const row = source.findIndex((line) => line.startsWith('INP,200,'));
-    source[row] = 'INP,200,200,100,5,10,5,30,2000,150,';
-    writeFileSync(csv, source.join('\n'));
-    const table = join(folder, 'kalbor.klb');
-    execFileSync('node', [join(WebBuild, 'tools', 'klb_tool.js'), 'pack', csv, table]);
-    return readFileSync(table);
-}
+const ExampleRows = { 'INP,200,': 'INP,200,200,100,5,10,5,30,2000,150,' };
 
-before(async () => {
-    server = await serve(PageDir);
-    // The tests route the table file; a service worker would answer before the route.
-    browser = await launch({ serviceWorkers: 'block' });
-    exampleTable = makeExampleTable();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.stop();
+// The tests route the table file; a service worker would answer before the route.
+const session = pageSession();
+before(() => {
+    exampleTable = readFileSync(packTable(mkdtempSync(join(tmpdir(), 'zelmora-web-')), ExampleRows));
 });
 
 async function exampleSession() {
-    const page = await browser.context.newPage();
+    const page = await session.context.newPage();
     await page.route('**/kalbor.klb', (route) => route.fulfill({ body: exampleTable }));
     const errors = [];
     page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
     page.on('pageerror', (e) => errors.push(String(e)));
-    await page.goto(`${server.origin}/`);
+    await page.goto(`${session.origin}/`);
     await page.waitForSelector('body.ready');
     await page.selectOption('#ProfilNumber', '200');
     return { page, errors };
 }
 
 const captions = (page) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent), Results);
-
-async function enter(page, box, value) {
-    await page.click(`#${box}`);
-    await page.fill(`#${box}`, value);
-    await page.press(`#${box}`, 'Enter');
-}
 
 test('the worked example through the controls', async () => {
     const { page, errors } = await exampleSession();
@@ -220,9 +193,9 @@ test('the about dialog is modal with the window lines; Enter closes it', async (
 });
 
 test('without a table the panel is disabled after the window message', async () => {
-    const page = await browser.context.newPage();
+    const page = await session.context.newPage();
     await page.route('**/kalbor.klb', (route) => route.fulfill({ status: 404, body: '' }));
-    await page.goto(`${server.origin}/`);
+    await page.goto(`${session.origin}/`);
     await page.waitForSelector('body.ready');
     const dialog = await page.$eval('#MessageDialog', (d) => [d.open, d.querySelector('.title').textContent,
         d.querySelector('.message').textContent]);
@@ -234,7 +207,7 @@ test('without a table the panel is disabled after the window message', async () 
 test('a phone screen shows every control, reachable, nothing cut; nothing leaves the origin', async () => {
     const phone = await launch({ viewport: { width: 375, height: 667 }, serviceWorkers: 'block' });
     try {
-        const { page, errors, foreign } = await openPage(phone.context, server.origin);
+        const { page, errors, foreign } = await openPage(phone.context, session.origin);
         const ids = await page.evaluate(() => [...window.Zelmora.controls.keys()]);
         for (const id of ids) {
             if (id === 'CloseButton') continue;

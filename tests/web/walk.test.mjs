@@ -4,15 +4,14 @@
 // (window_walk_probe) and what it shows after each must be what the page showed.
 // ZELMORA_WEB_WALK_SEED and ZELMORA_WEB_WALK_ACTIONS choose the walk.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, launch, openPage } from './browser.mjs';
+import { pageSession, openPage } from './browser.mjs';
 
-const PageDir = process.env.ZELMORA_PAGE_DIR;
 const Probe = join(process.env.ZELMORA_DESKTOP_BUILD ?? '', 'tests', 'window_walk_probe');
 const Seed = Number(process.env.ZELMORA_WEB_WALK_SEED ?? 20260615);
 const Actions = Number(process.env.ZELMORA_WEB_WALK_ACTIONS ?? 400);
@@ -27,20 +26,10 @@ const Keys = { Enter: 'Enter', KeypadEnter: 'NumpadEnter', Tab: 'Tab', Backtab: 
     Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End', PageUp: 'PageUp', PageDown: 'PageDown' };
 const ZoomKeys = ['Left', 'Right', 'Up', 'Down', 'Home', 'End', 'PageUp', 'PageDown'];
 
-let server;
-let browser;
 // The walk's script and the page's dump before it and after each action, for the window.
 let walk = null;
 
-before(async () => {
-    server = await serve(PageDir);
-    browser = await launch({ serviceWorkers: 'block' });
-});
-
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const session = pageSession();
 
 // A small linear congruential generator, so that a seed replays its walk.
 function dice(seed) {
@@ -170,7 +159,7 @@ async function perform(page, action) {
 
 test('a random walk keeps the page showing the engine, with no console error', async (t) => {
     const roll = dice(Seed);
-    const { page, errors, foreign } = await openPage(browser.context, server.origin);
+    const { page, errors, foreign } = await openPage(session.context, session.origin);
     const script = [];
     const dumps = [await dump(page)];
     for (let i = 1; i <= Actions; ++i) {

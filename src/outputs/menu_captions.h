@@ -1,0 +1,17 @@
+#pragma once
+
+// The captions of the report's context menu, for the window and for the page, which shows
+// them from the engine: exactly as the users know them, with the Arabic letters ي and ك.
+
+namespace MenuCaptions {
+inline constexpr const char* Details = "جزئيات محاسبات";
+inline constexpr const char* ColumnCheck = "كنترل ستون فشاري...";
+inline constexpr const char* Copy = "كپي نتايج";
+inline constexpr const char* SaveSheet = "ذخيره برگه محاسبات (PDF)...";
+inline constexpr const char* PrintSheet = "چاپ برگه محاسبات...";
+inline constexpr const char* SaveDxf = "ذخيره نقشه مقطع (DXF)...";
+// The page's own: a batch of sections from a CSV file, one entry for each output.
+inline constexpr const char* BatchJsonLines
+    = "محاسبه دسته‌اي از فايل CSV (JSON Lines)...";
+inline constexpr const char* BatchCsv = "محاسبه دسته‌اي از فايل CSV (CSV)...";
+} // namespace MenuCaptions
