@@ -236,7 +236,7 @@ test('a phone screen shows every control, reachable, nothing cut; nothing leaves
 });
 
 test('the first paint is the window as it starts, before the engine is there, and takes no input', async () => {
-    const page = await browser.context.newPage();
+    const page = await session.context.newPage();
     let releaseEngine;
     const engineHeld = new Promise((resolve) => { releaseEngine = resolve; });
     await page.route('**/zelmora.wasm', async (route) => {
@@ -251,7 +251,7 @@ test('the first paint is the window as it starts, before the engine is there, an
             e.min ?? null, e.max ?? null, e.options ? [...e.options].map((o) => o.text).join(' ') : null]);
         return { state, drawing: document.getElementById('PaintBox').toDataURL() };
     });
-    await page.goto(`${server.origin}/`);
+    await page.goto(`${session.origin}/`);
     await page.waitForFunction(() => performance.getEntriesByName('zelmora-first-paint').length > 0);
     const first = await shown();
     assert.equal(await page.evaluate(() => document.body.classList.contains('ready')), false);
