@@ -1,7 +1,8 @@
 // The page's speed in headless Chromium from 127.0.0.1: an empty-cache load to the first paint
-// with results and drawing, in turn with a yardstick page that shows one Persian caption in
-// the same bundled face; what the page loads, gzip-compressed; one user action; a batch of
-// 100,000 rows. Usage (from tests/web, for its node_modules):
+// with results and drawing (and on to the engine taking input), in turn with a yardstick page
+// that shows one Persian caption in the same bundled face; what the page loads,
+// gzip-compressed; one user action; a batch of 100,000 rows. Usage (from tests/web, for its
+// node_modules):
 //   NODE_PATH=/usr/share/nodejs node ../../bench/web/web_bench.mjs build-web/page [ROUNDS]
 
 import { cpSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -21,28 +22,33 @@ for (const name of ['yardstick.html', 'yardstick.css', 'yardstick.js'])
     cpSync(new URL(name, import.meta.url), join(root, name));
 const server = await serve(root);
 
-async function firstPaint(path) {
+// The time of each mark named, once all are there.
+async function marksOf(path, names) {
     const browser = await launch({ serviceWorkers: 'block' });
     try {
         const page = await browser.context.newPage();
         await page.goto(server.origin + path);
-        await page.waitForFunction(() => performance.getEntriesByName('zelmora-first-paint').length > 0);
-        return await page.evaluate(() => performance.getEntriesByName('zelmora-first-paint')[0].startTime);
+        await page.waitForFunction((all) => all.every((name) => performance.getEntriesByName(name).length > 0), names);
+        return await page.evaluate((all) => all.map((name) => performance.getEntriesByName(name)[0].startTime), names);
     } finally {
         await browser.close();
     }
 }
 
 const pageTimes = [];
+const readyTimes = [];
 const yardTimes = [];
 for (let i = 0; i < rounds; ++i) {
-    pageTimes.push(await firstPaint('/'));
-    yardTimes.push(await firstPaint('/yardstick.html'));
+    const [paint, ready] = await marksOf('/', ['zelmora-first-paint', 'zelmora-ready']);
+    pageTimes.push(paint);
+    readyTimes.push(ready);
+    yardTimes.push((await marksOf('/yardstick.html', ['zelmora-first-paint']))[0]);
 }
 const pageMedian = median(pageTimes);
 const yardMedian = median(yardTimes);
 console.log(`first paint: page ${pageMedian.toFixed(1)} ms, yardstick ${yardMedian.toFixed(1)} ms: `
-    + `${(pageMedian / yardMedian).toFixed(2)} x (median of ${rounds}, in turn)`);
+    + `${(pageMedian / yardMedian).toFixed(2)} x (median of ${rounds}, in turn); `
+    + `the engine ready for input at ${median(readyTimes).toFixed(1)} ms`);
 
 let total = 0;
 for (const name of readdirSync(pageDir, { recursive: true })) {

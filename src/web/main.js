@@ -846,6 +846,7 @@ async function start() {
     const first = nextInTabOrder(null, 1);
     if (first && !document.getElementById('MessageDialog').open) focusByKey(first);
     document.body.classList.add('ready');
+    performance.mark('zelmora-ready');
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
         navigator.serviceWorker.register('sw.js').catch(() => {});
     // The manifest is for installing the page: it need not hold up the first paint.
