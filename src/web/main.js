@@ -53,79 +53,60 @@ function groupOf(g) {
     return g.y < 330 ? 'drawing' : 'results';
 }
 
+// An element of the class given (if any), with its properties set in the order given.
+function create(tag, className, properties = {}) {
+    const element = Object.assign(document.createElement(tag), properties);
+    if (className) element.className = className;
+    return element;
+}
+
+// An edit box for numbers, as the window's: no browser's completion or spelling.
+const NumberBox = { type: 'text', autocomplete: 'off', spellcheck: false, inputMode: 'decimal' };
+
 function makeControl(w) {
-    const g = w.geometry;
     let outer;
     let element;
     switch (w.class) {
         case 'QFrame':
-            outer = element = document.createElement('div');
-            element.className = `frame ${w.frameShape === 'QFrame::Panel' ? 'panel' : 'box'}`;
-            place(element, g);
+            outer = element = create('div', `frame ${w.frameShape === 'QFrame::Panel' ? 'panel' : 'box'}`);
             break;
         case 'QLabel':
-            outer = element = document.createElement('div');
-            element.className = 'label';
-            element.textContent = w.text ?? '';
-            element.style.left = `${g.x}px`;
-            element.style.top = `${g.y}px`;
-            element.style.height = `${g.height}px`;
+            outer = element = create('div', 'label', { textContent: w.text ?? '' });
             break;
         case 'QLineEdit':
-            outer = element = document.createElement('input');
-            element.type = 'text';
-            element.className = 'edit';
-            element.value = w.text ?? '';
-            element.autocomplete = 'off';
-            element.spellcheck = false;
-            element.inputMode = 'decimal';
-            place(element, g);
+            outer = element = create('input', 'edit', { ...NumberBox, value: w.text ?? '' });
             break;
         case 'QCheckBox':
         case 'QRadioButton': {
-            outer = document.createElement('div');
-            outer.className = 'check';
-            place(outer, g);
-            element = document.createElement('input');
-            element.type = w.class === 'QCheckBox' ? 'checkbox' : 'radio';
-            if (w.class === 'QRadioButton') element.name = 'Arrangement';
-            element.checked = !!w.checked;
-            const label = document.createElement('label');
-            label.htmlFor = w.name;
-            label.textContent = w.text ?? '';
-            outer.append(element, label);
+            const radio = w.class === 'QRadioButton';
+            outer = create('div', 'check');
+            element = create('input', '', { type: radio ? 'radio' : 'checkbox', checked: !!w.checked });
+            if (radio) element.name = 'Arrangement';
+            outer.append(element, create('label', '', { htmlFor: w.name, textContent: w.text ?? '' }));
             break;
         }
         case 'QComboBox':
-            outer = element = document.createElement('select');
-            element.className = 'list';
+            outer = element = create('select', 'list');
             for (const item of w.items ?? []) element.add(new Option(item, item));
             element.selectedIndex = w.currentIndex ?? -1;
-            place(element, g);
             break;
         case 'QScrollBar':
-            outer = element = document.createElement('input');
-            element.type = 'range';
-            element.className = 'zoom';
-            element.min = w.minimum;
-            element.max = w.maximum;
-            element.step = 1;
-            element.value = w.value;
-            place(element, g);
+            // The range before the value, which the browser would clamp to the old range.
+            outer = element = create('input', 'zoom',
+                { type: 'range', min: w.minimum, max: w.maximum, step: 1, value: w.value });
             break;
         case 'QPushButton':
-            outer = element = document.createElement('button');
-            element.type = 'button';
-            element.className = 'button';
-            element.textContent = w.text ?? '';
-            place(element, g);
+            outer = element = create('button', 'button', { type: 'button', textContent: w.text ?? '' });
             break;
         default:
             return null;
     }
+    place(outer, w.geometry);
+    // A label is as wide as its text, as the window's labels size themselves to it.
+    if (w.class === 'QLabel') outer.style.width = '';
     element.id = w.name;
     if (w.enabled === false) setEnabled(element, false);
-    outer.dataset.group = groupOf(g);
+    outer.dataset.group = groupOf(w.geometry);
     return outer;
 }
 
@@ -583,14 +564,7 @@ function buildColumnCheck() {
             box.selectedIndex = M._zp_check_connection();
             box.addEventListener('change', () => takeCheckInput(M._zp_check_set_connection(box.selectedIndex)));
         } else {
-            box = document.createElement('input');
-            box.type = 'text';
-            box.className = 'edit';
-            box.dir = 'ltr';
-            box.autocomplete = 'off';
-            box.spellcheck = false;
-            box.inputMode = 'decimal';
-            box.value = text(M._zp_check_text(field));
+            box = create('input', 'edit', { ...NumberBox, dir: 'ltr', value: text(M._zp_check_text(field)) });
             // Enter or leaving the box takes the value, as the window's editing finished.
             const take = () => takeCheckInput(withText(box.value, (ptr) => M._zp_check_set_text(field, ptr)));
             box.addEventListener('change', take);
