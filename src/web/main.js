@@ -150,6 +150,11 @@ function buildForm() {
     }
     form.style.setProperty('--form-width', `${Layout.width}px`);
     form.style.setProperty('--form-height', `${Layout.height}px`);
+    // A browser closes its tabs itself; installed, the page is a window of its own.
+    const close = controls.get('CloseButton');
+    const installed = window.matchMedia('(display-mode: standalone)').matches;
+    close.hidden = !installed;
+    close.parentElement.classList.toggle('installed', installed);
 }
 
 function setEnabled(element, enabled) {
@@ -382,12 +387,7 @@ function connectControls() {
     });
 
     controls.get('AboutButton').addEventListener('click', showAbout);
-    const close = controls.get('CloseButton');
-    // A browser closes its tabs itself; installed, the page is a window of its own.
-    const installed = window.matchMedia('(display-mode: standalone)').matches;
-    close.hidden = !installed;
-    close.parentElement.classList.toggle('installed', installed);
-    close.addEventListener('click', () => window.close());
+    controls.get('CloseButton').addEventListener('click', () => window.close());
 
     // Tab and Shift+Tab go round the window's order, as its focus chain does.
     form.addEventListener('keydown', (event) => {

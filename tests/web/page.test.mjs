@@ -246,7 +246,7 @@ test('the first paint is the window as it starts, before the engine is there, an
     // Everything the form shows, from the page's elements alone, and the drawing's pixels.
     const shown = () => page.evaluate(() => {
         const form = document.getElementById('TForm1');
-        const state = [...form.querySelectorAll('[id]')].map((e) => [e.id, e.disabled ?? null,
+        const state = [...form.querySelectorAll('[id]')].map((e) => [e.id, e.hidden, e.disabled ?? null,
             e.getAttribute('aria-disabled'), e.textContent, e.value ?? null, e.checked ?? null,
             e.min ?? null, e.max ?? null, e.options ? [...e.options].map((o) => o.text).join(' ') : null]);
         return { state, drawing: document.getElementById('PaintBox').toDataURL() };
@@ -255,7 +255,7 @@ test('the first paint is the window as it starts, before the engine is there, an
     await page.waitForFunction(() => performance.getEntriesByName('zelmora-first-paint').length > 0);
     const first = await shown();
     assert.equal(await page.evaluate(() => document.body.classList.contains('ready')), false);
-    assert.ok(first.state.find(([id]) => id === 'ProfilH')[3].startsWith('H='), 'the results are shown');
+    assert.ok(first.state.find(([id]) => id === 'ProfilH')[4].startsWith('H='), 'the results are shown');
     // A click before the engine is there changes nothing.
     await page.click('#HorPlates', { force: true, timeout: 2000 }).catch(() => {});
     assert.deepEqual(await shown(), first);
