@@ -17,7 +17,9 @@ add_library(fmt::fmt-header-only INTERFACE IMPORTED)
 target_include_directories(fmt::fmt-header-only SYSTEM INTERFACE ${ZELMORA_HOST_HEADERS})
 # No locale: the core never asks fmt for a locale's digits, and a locale would bring in the
 # whole of the C++ library's locales and iostreams.
-target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1
+# No 128-bit integers: WebAssembly multiplies them by a library call, slower than fmt's own
+# 64-bit halves (a batch of rows writes millions of shortest numbers).
+target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1 FMT_USE_INT128=0
     "FMT_STATIC_THOUSANDS_SEPARATOR=','")
 add_library(FastFloat::fast_float INTERFACE IMPORTED)
 target_include_directories(FastFloat::fast_float SYSTEM INTERFACE ${ZELMORA_HOST_HEADERS})
