@@ -73,15 +73,16 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELMORA_NODE})
 
 # Small code, optimised across the whole program, except what a batch of rows spends its time
 # in (the numbers' text, the JSON record, the report, the cuts for the plastic moduli), which
-# is optimised for speed (src/CMakeLists.txt). Emscripten's -Os and -Oz also forbid all
-# inlining (its INLINING_LIMIT), which left even one-line accessors and the fault-watching
-# arithmetic as calls: allowed again. Its libc++ is built so too, and the strings' members
-# would come from there: the engine instantiates its own. Bulk memory makes memset and memcpy
-# single instructions. Measured in node, a batch of 100,000 rows, JSON Lines: 5.6 s before,
-# 1.7 s after, the engine 283 KB before, 293 KB after (all -Os: 1.5 s, 387 KB).
-set(ZELMORA_WEB_OPTIMIZE -Oz CACHE STRING "The page's optimisation level")
+# is optimised for speed (src/CMakeLists.txt): all of it at -Os would be 40 % larger. Emscripten's
+# -Os and -Oz also forbid all inlining (its INLINING_LIMIT), which left even one-line
+# accessors and the fault-watching arithmetic as calls and made the batch three times slower:
+# allowed again. Its libc++ is built so too, and the strings' members would come from there
+# through the extern templates: the engine instantiates its own. Bulk memory makes memset and
+# memcpy single instructions. The variable has a new name so that a build folder that cached
+# the old one, with -Os, does not keep it.
+set(ZELMORA_WEB_SIZE_OPTIMIZE -Oz CACHE STRING "The page's optimisation level, but for its fast sources")
 set(ZELMORA_WEB_FAST_SOURCES report/number_chars.cpp report/report_json.cpp
     report/section_report.cpp section/outline_moments.cpp section/plastic_moduli.cpp)
 set(CMAKE_CXX_FLAGS_RELEASE
-    "${ZELMORA_WEB_OPTIMIZE} -sINLINING_LIMIT=0 -D_LIBCPP_DISABLE_EXTERN_TEMPLATE -mbulk-memory -DNDEBUG -flto")
-add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:${ZELMORA_WEB_OPTIMIZE}> -mbulk-memory)
+    "${ZELMORA_WEB_SIZE_OPTIMIZE} -sINLINING_LIMIT=0 -D_LIBCPP_DISABLE_EXTERN_TEMPLATE -mbulk-memory -DNDEBUG -flto")
+add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:${ZELMORA_WEB_SIZE_OPTIMIZE}> -mbulk-memory)
