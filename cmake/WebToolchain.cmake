@@ -17,7 +17,9 @@ add_library(fmt::fmt-header-only INTERFACE IMPORTED)
 target_include_directories(fmt::fmt-header-only SYSTEM INTERFACE ${ZELMORA_HOST_HEADERS})
 # No locale: the core never asks fmt for a locale's digits, and a locale would bring in the
 # whole of the C++ library's locales and iostreams.
-target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1
+# No 128-bit integers: WebAssembly multiplies them by a library call, slower than fmt's own
+# 64-bit halves (a batch of rows writes millions of shortest numbers).
+target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1 FMT_USE_INT128=0
     "FMT_STATIC_THOUSANDS_SEPARATOR=','")
 add_library(FastFloat::fast_float INTERFACE IMPORTED)
 target_include_directories(FastFloat::fast_float SYSTEM INTERFACE ${ZELMORA_HOST_HEADERS})
@@ -69,8 +71,18 @@ add_link_options(-fwasm-exceptions)
 find_program(ZELMORA_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELMORA_NODE})
 
-# Small code, optimised across the whole program: -Os makes the engine 4 % larger than -Oz
-# and a batch half again as fast (-O2: 50 % larger).
-set(ZELMORA_WEB_OPTIMIZE -Os CACHE STRING "The page's optimisation level")
-set(CMAKE_CXX_FLAGS_RELEASE "${ZELMORA_WEB_OPTIMIZE} -DNDEBUG -flto")
-add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:${ZELMORA_WEB_OPTIMIZE}>)
+# Small code, optimised across the whole program, except what a batch of rows spends its time
+# in (the numbers' text, the JSON record, the report, the cuts for the plastic moduli), which
+# is optimised for speed (src/CMakeLists.txt): all of it at -Os would be 40 % larger. Emscripten's
+# -Os and -Oz also forbid all inlining (its INLINING_LIMIT), which left even one-line
+# accessors and the fault-watching arithmetic as calls and made the batch three times slower:
+# allowed again. Its libc++ is built so too, and the strings' members would come from there
+# through the extern templates: the engine instantiates its own. Bulk memory makes memset and
+# memcpy single instructions. The variable has a new name so that a build folder that cached
+# the old one, with -Os, does not keep it.
+set(ZELMORA_WEB_SIZE_OPTIMIZE -Oz CACHE STRING "The page's optimisation level, but for its fast sources")
+set(ZELMORA_WEB_FAST_SOURCES report/number_chars.cpp report/report_json.cpp
+    report/section_report.cpp section/outline_moments.cpp section/plastic_moduli.cpp)
+set(CMAKE_CXX_FLAGS_RELEASE
+    "${ZELMORA_WEB_SIZE_OPTIMIZE} -sINLINING_LIMIT=0 -D_LIBCPP_DISABLE_EXTERN_TEMPLATE -mbulk-memory -DNDEBUG -flto")
+add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:${ZELMORA_WEB_SIZE_OPTIMIZE}> -mbulk-memory)

@@ -1,8 +1,8 @@
 // The page's speed in headless Chromium from 127.0.0.1: an empty-cache load to the first paint
 // with results and drawing (and on to the engine taking input), in turn with a yardstick page
 // that shows one Persian caption in the same bundled face; what the page loads,
-// gzip-compressed; one user action; a batch of 100,000 rows. Usage (from tests/web, for its
-// node_modules):
+// gzip-compressed; one user action; a batch of 100,000 rows (the median of three runs). Usage
+// (from tests/web, for its node_modules):
 //   NODE_PATH=/usr/share/nodejs node ../../bench/web/web_bench.mjs build-web/page [ROUNDS]
 
 import { cpSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -86,15 +86,21 @@ try {
             lines.push(`IPE,${sizes[i % sizes.length]},${i % 2 ? 'yes' : ''},${i % 3 ? '30x1.2' : ''},${i % 5 ? '' : '28x1'}`);
         const input = join(root, `batch-${rows}.csv`);
         writeFileSync(input, lines.join('\n') + '\n');
-        const start = Date.now();
-        const chooser = page.waitForEvent('filechooser');
-        await page.click('#ProfilH', { button: 'right' });
-        await page.click('#Menu-batchJson');
-        const [download] = await Promise.all([page.waitForEvent('download'), (await chooser).setFiles(input)]);
-        await download.path();
-        const seconds = (Date.now() - start) / 1000;
+        // One run is at the mercy of whatever else the machine does: the median of three.
+        const times = [];
+        for (let run = 0; run < 3; ++run) {
+            const start = Date.now();
+            const chooser = page.waitForEvent('filechooser');
+            await page.click('#ProfilH', { button: 'right' });
+            await page.click('#Menu-batchJson');
+            const [download] = await Promise.all([page.waitForEvent('download'), (await chooser).setFiles(input)]);
+            await download.path();
+            times.push((Date.now() - start) / 1000);
+            await download.delete();
+        }
         const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
-        console.log(`batch of ${rows} rows, JSON Lines, choice to download: ${seconds.toFixed(2)} s; page's JS heap after: ${(heap / 1048576).toFixed(1)} MiB`);
+        console.log(`batch of ${rows} rows, JSON Lines, choice to download: ${median(times).toFixed(2)} s `
+            + `(median of ${times.map((t) => t.toFixed(2)).join(', ')}); page's JS heap after: ${(heap / 1048576).toFixed(1)} MiB`);
     }
 } finally {
     await browser.close();

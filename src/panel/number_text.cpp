@@ -2,11 +2,7 @@
 
 #include "report/number_chars.h"
 
-#include <array>
-#include <cctype>
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
+#include <fast_float/fast_float.h>
 
 std::string FormatNumber(double value) {
     return FixedText(value, 2);
@@ -54,19 +50,20 @@ std::size_t NumberLength(std::string_view text) {
     return i;
 }
 
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t {});
-    return locale;
-}
-
 } // namespace
 
 double ReadNumber(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsCSpace(text[start]))
         ++start;
-    const std::string number(text.substr(start, NumberLength(text.substr(start))));
+    std::string_view number = text.substr(start, NumberLength(text.substr(start)));
     if (number.empty())
         return 0.0;
-    return strtod_l(number.c_str(), nullptr, CLocale());
+    // fast_float rounds correctly, as strtod does, without strtod's long double arithmetic
+    // (in software in the page); it takes no plus sign.
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0;
+    fast_float::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
 }

@@ -1,6 +1,8 @@
 #include "report/number_chars.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fast_float/fast_float.h>
 #include <fmt/compile.h>
@@ -9,105 +11,85 @@
 
 namespace {
 
-// The shortest round-trip digits of a finite value (no leading or trailing zeros) and the
-// power of ten of the first one, read from fmt's shortest text ("123.45", "1.2345e+17").
-struct Decimal {
-    bool Negative = false;
-    char Digits[24] {};
-    int Count = 0;
-    int Exponent = 0;
-};
+// Whole numbers below this are exact doubles, so their shortest digits padded with zeros are
+// the exact value's.
+constexpr double ExactWholeLimit = 9007199254740992.0; // 2^53
 
-Decimal DecimalOf(double value) {
-    // Formats compiled ahead: the page then carries no format-string parser.
-    char text[40];
-    const char* const end = fmt::format_to(text, FMT_COMPILE("{}"), value);
-    Decimal d;
-    const char* c = text;
-    if (*c == '-') {
-        d.Negative = true;
-        ++c;
-    }
-    int pointAt = -1;
-    int exponent = 0;
-    int leadingZeros = 0;
-    for (; c < end; ++c) {
-        if (*c == '.') {
-            pointAt = d.Count + leadingZeros;
-        } else if (*c == 'e') {
-            const char* digits = c + 1;
-            if (digits < end && *digits == '+')
-                ++digits;
-            std::from_chars(digits, end, exponent);
-            break;
-        } else if (*c == '0' && d.Count == 0) {
-            ++leadingZeros;
-        } else {
-            d.Digits[d.Count++] = *c;
-        }
-    }
-    const int integerDigits = pointAt < 0 ? d.Count + leadingZeros : pointAt;
-    d.Exponent = exponent + integerDigits - leadingZeros - 1;
-    while (d.Count > 1 && d.Digits[d.Count - 1] == '0')
-        --d.Count;
-    if (d.Count == 0) {
-        d.Digits[0] = '0';
-        d.Count = 1;
-        d.Exponent = 0;
-    }
-    return d;
-}
-
-int ExponentDigits(int exponent) {
+// Two or three digits of an exponent's magnitude, as std::to_chars writes them.
+char* WriteExponent(char* at, int exponent) {
+    *at++ = 'e';
+    *at++ = exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
-    return magnitude < 100 ? 2 : 3;
+    if (magnitude < 10)
+        *at++ = '0';
+    return std::to_chars(at, at + 3, magnitude).ptr;
 }
 
 } // namespace
 
 void AppendShortestDigits(std::string& out, double value) {
-    const Decimal d = DecimalOf(value);
-    const int sign = d.Negative ? 1 : 0;
-    const int scientific = sign + 1 + (d.Count > 1 ? d.Count : 0) + 2 + ExponentDigits(d.Exponent);
+    // The text is built on the stack and appended once: a batch writes millions of numbers.
+    char text[48];
+    char* at = text;
+    const bool negative = std::signbit(value);
+    if (negative) {
+        *at++ = '-';
+        value = -value;
+    }
+    if (value == 0) {
+        *at++ = '0';
+        out.append(text, static_cast<std::size_t>(at - text));
+        return;
+    }
+    // fmt's shortest round-trip digits (the ones its "{}" writes), as an integer and the
+    // power of ten of its last digit.
+    const auto decimal = fmt::detail::dragonbox::to_decimal(value);
+    char digits[24];
+    const char* const digitsEnd
+        = std::to_chars(digits, digits + sizeof digits, decimal.significand).ptr;
+    int count = static_cast<int>(digitsEnd - digits);
+    const int exponent = decimal.exponent + count - 1; // of the first digit
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    const int sign = negative ? 1 : 0;
+    const int scientific
+        = sign + 1 + (count > 1 ? count : 0) + 2 + (exponent > -100 && exponent < 100 ? 2 : 3);
     int fixed = 0;
-    if (d.Exponent < 0)
-        fixed = sign + 2 + (-d.Exponent - 1) + d.Count;
-    else if (d.Exponent + 1 >= d.Count)
-        fixed = sign + d.Exponent + 1;
+    if (exponent < 0)
+        fixed = sign + 2 + (-exponent - 1) + count;
+    else if (exponent + 1 >= count)
+        fixed = sign + exponent + 1;
     else
-        fixed = sign + d.Count + 1;
+        fixed = sign + count + 1;
 
     if (scientific < fixed) {
-        if (d.Negative)
-            out += '-';
-        out += d.Digits[0];
-        if (d.Count > 1) {
-            out += '.';
-            out.append(d.Digits + 1, static_cast<std::size_t>(d.Count - 1));
+        *at++ = digits[0];
+        if (count > 1) {
+            *at++ = '.';
+            at = std::copy(digits + 1, digits + count, at);
         }
-        out += d.Exponent < 0 ? "e-" : "e+";
-        const int magnitude = std::abs(d.Exponent);
-        if (magnitude < 10)
-            out += '0';
-        fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), magnitude);
-    } else if (d.Exponent + 1 >= d.Count) {
-        // A whole number in fixed form has all its digits, so the exact value's are the
-        // nearest.
-        fmt::format_to(std::back_inserter(out), FMT_COMPILE("{:.0f}"), value);
-    } else {
-        if (d.Negative)
-            out += '-';
-        if (d.Exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-d.Exponent - 1), '0');
-            out.append(d.Digits, static_cast<std::size_t>(d.Count));
+        at = WriteExponent(at, exponent);
+    } else if (exponent + 1 >= count) {
+        if (value < ExactWholeLimit) {
+            at = std::copy(digits, digits + count, at);
+            at = std::fill_n(at, exponent + 1 - count, '0');
         } else {
-            const auto whole = static_cast<std::size_t>(d.Exponent) + 1;
-            out.append(d.Digits, whole);
-            out += '.';
-            out.append(d.Digits + whole, static_cast<std::size_t>(d.Count) - whole);
+            // Beyond 2^53 the exact value's digits are not the shortest ones padded.
+            at = fmt::format_to(at, FMT_COMPILE("{:.0f}"), value);
         }
+    } else if (exponent < 0) {
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, -exponent - 1, '0');
+        at = std::copy(digits, digits + count, at);
+    } else {
+        const int whole = exponent + 1;
+        at = std::copy(digits, digits + whole, at);
+        *at++ = '.';
+        at = std::copy(digits + whole, digits + count, at);
     }
+    out.append(text, static_cast<std::size_t>(at - text));
 }
 
 void AppendShortest(std::string& out, double value) {

@@ -1,6 +1,8 @@
 // A batch in a worker of its own: the command line's batch code reads the chosen CSV file a
 // piece at a time and hands its records back in pieces, which become the download, while
-// the page stays free for the user.
+// the page stays free for the user. Each piece of records becomes a Blob at once, which copies
+// it out of the engine's memory into the browser's keeping (on disk when there is much), so
+// that neither the engine nor the worker holds more of the output than one piece.
 
 import ZelmoraModule from './zelmora.js';
 
@@ -21,7 +23,7 @@ onmessage = async (event) => {
                     offset += piece.length;
                     return piece.length;
                 },
-                batchWrite: (ptr, size) => parts.push(M.HEAPU8.slice(ptr, ptr + size)),
+                batchWrite: (ptr, size) => parts.push(new Blob([M.HEAPU8.subarray(ptr, ptr + size)])),
             }),
             fetch('kalbor.klb').then((r) => (r.ok ? r.arrayBuffer() : null)),
         ]);

@@ -83,7 +83,8 @@ private:
     const char* end_ = nullptr;
 };
 
-// The batch's records, handed to the page's script in pieces of about 64 KiB.
+// The batch's records, handed to the page's script in pieces of about 1 MiB: each becomes a
+// Blob there, which has a cost of its own.
 class ScriptRecords {
 public:
     ScriptRecords() = default;
@@ -106,7 +107,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Piece = 1 << 16;
+    static constexpr std::size_t Piece = 1 << 20;
     std::string pending_;
 };
 

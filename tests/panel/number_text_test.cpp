@@ -2,8 +2,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -70,6 +73,34 @@ TEST(ReadNumber, FollowsTheDecimalGrammar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value);
+    }
+}
+
+// Bit for bit strtod's value, also for long digit strings, halfway cases and the edges of
+// the range, where a reader that rounds twice would be one off.
+TEST(ReadNumber, RoundsAsStrtod) {
+    std::vector<std::string> texts { "9007199254740993", "2.2250738585072011e-308",
+        "4.9406564584124654e-324", "1.7976931348623157e308", "0.1000000000000000055511151231257827",
+        "123456789012345678901234567890e-20", "-0", "+0.000001e-300" };
+    std::mt19937 random(11);
+    const auto pick = [&random](int count) {
+        return static_cast<int>(random() % static_cast<unsigned>(count));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = pick(2) != 0 ? "-" : "";
+        const int digits = 1 + pick(25);
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + pick(10));
+        if (pick(2) != 0)
+            text.insert(text.size() - static_cast<std::size_t>(pick(digits)), 1, '.');
+        text += 'e';
+        text += std::to_string(pick(640) - 330);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double read = ReadNumber(text);
+        ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected)) << text;
     }
 }
 
