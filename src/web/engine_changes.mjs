@@ -32,8 +32,7 @@ export function readChange(M, control, name, change) {
         case Change.Results:
             return Array.from({ length: ResultCount }, (_, i) => text(M._zp_result(i)));
         case Change.Drawing: {
-            // Without a table the drawing is the black area alone.
-            const count = M._zp_table_open() ? M._zp_line_count() : 0;
+            const count = M._zp_line_count();
             const first = M._zp_lines() >> 2;
             return {
                 zoom: [M._zp_zoom(0), M._zp_zoom(1), M._zp_zoom(2)],
