@@ -77,7 +77,7 @@ TEST(ReadNumber, FollowsTheDecimalGrammar) {
 }
 
 // Bit for bit strtod's value, also for long digit strings, halfway cases and the edges of
-// the range, where a reader that rounds twice would be one off.
+// the range, where a reader that rounds twice would be one off, and for any text typed.
 TEST(ReadNumber, RoundsAsStrtod) {
     std::vector<std::string> texts { "9007199254740993", "2.2250738585072011e-308",
         "4.9406564584124654e-324", "1.7976931348623157e308", "0.1000000000000000055511151231257827",
@@ -95,6 +95,20 @@ TEST(ReadNumber, RoundsAsStrtod) {
             text.insert(text.size() - static_cast<std::size_t>(pick(digits)), 1, '.');
         text += 'e';
         text += std::to_string(pick(640) - 330);
+        texts.push_back(text);
+    }
+    // What a user may type: signs, points and exponents anywhere, leading blanks, exponents
+    // beyond any int; strtod takes the same longest decimal prefix.
+    const std::string typed = " 0123456789.eE+-09";
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int length = 1 + pick(16); length > 0; --length)
+            text += typed[static_cast<std::size_t>(pick(static_cast<int>(typed.size())))];
+        if (pick(20) == 0) {
+            text += 'e';
+            text += std::to_string(random());
+            text += std::to_string(random());
+        }
         texts.push_back(text);
     }
     for (const std::string& text : texts) {
